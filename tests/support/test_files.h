@@ -1,0 +1,46 @@
+#pragma once
+// Helpers for tests that touch the file system: a temporary folder removed afterwards, a scoped
+// change of the working directory, and whole-file reads and writes.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qlr::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string str() const { return path_.string(); }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Makes a folder the working directory for the lifetime of the object.
+class ScopedChdir {
+ public:
+  explicit ScopedChdir(const std::filesystem::path& dir);
+  ~ScopedChdir();
+  ScopedChdir(const ScopedChdir&) = delete;
+  ScopedChdir& operator=(const ScopedChdir&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// Writes text to a file as it stands (creating parent folders).
+void WriteFile(const std::filesystem::path& path, const std::string& text);
+// The whole file as bytes; throws when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+// The lines of a file (LF line ends removed).
+std::vector<std::string> ReadLines(const std::filesystem::path& path);
+
+}  // namespace qlr::test

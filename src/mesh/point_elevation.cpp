@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "mesh/snap_to_zero.h"
 #include "project/numbers.h"
 #include "project/settings.h"
 
@@ -14,8 +15,6 @@ namespace {
 // as on the edge.
 constexpr double OnEdgeTolerance = VertexTolerance;
 
-double SnapToZero(double v) { return std::isnan(v) || std::fabs(v) <= Epsilon ? 0.0 : v; }
-
 // Whole metres, halves to the even neighbour (the default rounding mode).
 double RoundToWholeMetre(double v) { return std::nearbyint(v); }
 
@@ -24,8 +23,7 @@ struct Vertex {
   bool Known() const { return z != ElevationFromRaster; }
 };
 
-double PlaneElevation(const Vertex& v1, const Vertex& v2, const Vertex& v3, double px,
-                      double py) {
+double PlaneElevation(const Vertex& v1, const Vertex& v2, const Vertex& v3, double px, double py) {
   const double det =
       v1.x * v2.y - v1.x * v3.y + v2.x * v3.y - v2.x * v1.y + v3.x * v1.y - v3.x * v2.y;
   if (std::isnan(det) || std::fabs(det) <= Epsilon) return 0.0;

@@ -4,6 +4,7 @@
 // in the vertex table's row order. A list lives on the stack; making and copying one never
 // allocates, since the cuts run for every triangle against every image cell.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -20,8 +21,14 @@ class PointList {
  public:
   static constexpr std::size_t Capacity = 20;
 
-  // A list without points.
-  PointList() = default;
+  // A list without points. The storage is left unset: only the first size() points are ever
+  // read or copied, and a clip makes several lists per triangle and cell.
+  PointList() noexcept {}
+  PointList(const PointList& other) noexcept { CopyFrom(other); }
+  PointList& operator=(const PointList& other) noexcept {
+    if (this != &other) CopyFrom(other);
+    return *this;
+  }
 
   // What a cut returns when fewer than three points make up the part asked for. As a table it
   // is one column holding the single value NoValue, which the cut steps count as one point; it
@@ -45,6 +52,7 @@ class PointList {
   void push_back(const MeshPoint& point) {
     if (count_ == Capacity) throw std::length_error("PointList: more than 20 points");
     points_[count_++] = point;
+    emptyResult_ = false;  // a list with a point is no longer the empty result
   }
 
   MeshPoint& operator[](std::size_t i) { return points_[i]; }
@@ -56,7 +64,13 @@ class PointList {
   const MeshPoint* end() const { return points_.data() + count_; }
 
  private:
-  std::array<MeshPoint, Capacity> points_{};
+  void CopyFrom(const PointList& other) noexcept {
+    std::copy_n(other.points_.begin(), other.count_, points_.begin());
+    count_ = other.count_;
+    emptyResult_ = other.emptyResult_;
+  }
+
+  std::array<MeshPoint, Capacity> points_;
   std::size_t count_ = 0;
   bool emptyResult_ = false;
 };

@@ -2,15 +2,9 @@
 
 #include <cmath>
 
+#include "mesh/snap_to_zero.h"
+
 namespace qlr {
-
-namespace {
-
-// Snaps values that are zero up to rounding noise (and values that are not numbers) to zero,
-// so a coordinate such as 5e-10 on a tile edge at longitude 0 meets that edge exactly.
-double SnapToZero(double v) { return std::isnan(v) || std::fabs(v) <= Epsilon ? 0.0 : v; }
-
-}  // namespace
 
 IntersectArray SegmentIntersection(double a1x, double a1y, double a2x, double a2y, double b1x,
                                    double b1y, double b2x, double b2y) {

@@ -4,6 +4,7 @@
 
 #include "mesh/point_in_triangle.h"
 #include "mesh/polygon_sort.h"
+#include "mesh/rect_sides.h"
 #include "mesh/segment_intersection.h"
 #include "mesh/zone_code.h"
 #include "project/numbers.h"
@@ -14,10 +15,6 @@ namespace {
 
 struct Corner {
   double x, y;
-};
-
-struct Side {
-  double x1, y1, x2, y2;
 };
 
 MeshPoint VertexPoint(const TriangleVertex& v) {
@@ -55,12 +52,9 @@ void CollectCrossings(const std::array<const TriangleVertex*, 3>& abc, double we
                       double south, double north, PointList& out) {
   const std::array<std::array<const TriangleVertex*, 2>, 3> edges = {
       {{abc[0], abc[1]}, {abc[0], abc[2]}, {abc[1], abc[2]}}};
-  const std::array<Side, 4> sides = {{{west, south, west, north},
-                                      {east, south, east, north},
-                                      {west, south, east, south},
-                                      {west, north, east, north}}};
+  const std::array<LineSegment, 4> sides = RectSides(west, east, south, north);
   for (const auto& [from, to] : edges) {
-    for (const Side& s : sides) {
+    for (const LineSegment& s : sides) {
       const IntersectArray p =
           SegmentIntersection(from->x, from->y, to->x, to->y, s.x1, s.y1, s.x2, s.y2);
       if (p.x != NoValue) out.push_back(NewPoint(p.x, p.y));

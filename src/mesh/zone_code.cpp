@@ -24,8 +24,7 @@ int InsideWhenBorder(int code) { return IsBorderZone(code) ? 1 : 0; }
 }  // namespace
 
 int PointZone(double x, double y, double west, double east, double south, double north) {
-  return AxisPart(x, west, east, 100, 300, 10, 20, 30) +
-         AxisPart(y, south, north, 30, 60, 1, 2, 3);
+  return AxisPart(x, west, east, 100, 300, 10, 20, 30) + AxisPart(y, south, north, 30, 60, 1, 2, 3);
 }
 
 bool IsBorderZone(int code) {
@@ -56,12 +55,13 @@ int ClassifyTriangleZones(int a, int b, int c) {
   if (a + c == TwoInsideSum) return InsideWhenBorder(b);
   if (b + c == TwoInsideSum) return InsideWhenBorder(a);
 
-  const int borders = (IsBorderZone(a) ? 1 : 0) + (IsBorderZone(b) ? 1 : 0) + (IsBorderZone(c) ? 1 : 0);
+  const int borders =
+      (IsBorderZone(a) ? 1 : 0) + (IsBorderZone(b) ? 1 : 0) + (IsBorderZone(c) ? 1 : 0);
   if (a == ZoneInside || b == ZoneInside || c == ZoneInside) return borders >= 2 ? 1 : 0;
   if (borders == 3) return 1;
 
-  const bool equalBorderPair = (IsBorderZone(a) && a == b) || (IsBorderZone(a) && a == c) ||
-                               (IsBorderZone(b) && b == c);
+  const bool equalBorderPair =
+      (IsBorderZone(a) && a == b) || (IsBorderZone(a) && a == c) || (IsBorderZone(b) && b == c);
   if (equalBorderPair) return 0;
   if (borders >= 1) return -1;
   return -2;

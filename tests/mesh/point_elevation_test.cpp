@@ -37,8 +37,8 @@ TEST(InterpolatePointElevation, PlaneAndRasterRules) {
       {"rounds to the nearest metre", Version8, 0, 0, 0, 1, 0, 10, 0, 1, 0, 0.26, 0.3, 3},
       {"raster markers are plain numbers for version 9", Version9, 0, 0, Raster, 1, 0, 0, 0, 1, 0,
        1.0 / 3, 1.0 / 3, -10923},
-      {"coordinates within 1e-9 of zero count as zero: the triangle turns flat", Version9, 0,
-       -1e-9, 100, 1, -1e-9, 200, 0, 5e-10, 300, 0.5, 0, 0},
+      {"coordinates within 1e-9 of zero count as zero: the triangle turns flat", Version9, 0, -1e-9,
+       100, 1, -1e-9, 200, 0, 5e-10, 300, 0.5, 0, 0},
       // X-Plane 10 and 11.
       {"all known: the plane", Version11, 0, 0, 100, 1, 0, 200, 0, 1, 300, 1.0 / 3, 1.0 / 3, 200},
       {"two known, midpoint of edge 1-2: 100.5 to 100", Version11, 0, 0, 100, 1, 0, 101, 0, 1,

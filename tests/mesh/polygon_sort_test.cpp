@@ -47,8 +47,8 @@ TEST(SortPolygonPoints, ClockwiseFromTheEasternmostThenNorthernmostPoint) {
 }
 
 TEST(SortPolygonPoints, CarriesPositionElevationAndNormalsAndZeroesTexture) {
-  const PointList sorted = SortPolygonPoints(
-      ListOf({Point(0, 0, 10, 0.1, 0.2, 5, 6), Point(1, 0, 20, 0.3, 0.4, 7, 8)}));
+  const PointList sorted =
+      SortPolygonPoints(ListOf({Point(0, 0, 10, 0.1, 0.2, 5, 6), Point(1, 0, 20, 0.3, 0.4, 7, 8)}));
   ASSERT_EQ(sorted.size(), 2u);
   EXPECT_EQ(sorted[0], Point(1, 0, 20, 0.3, 0.4, 0, 0));
   EXPECT_EQ(sorted[1], Point(0, 0, 10, 0.1, 0.2, 0, 0));
@@ -56,8 +56,8 @@ TEST(SortPolygonPoints, CarriesPositionElevationAndNormalsAndZeroesTexture) {
 
 TEST(SortPolygonPoints, PointsAtOnePlaceKeepTheirInputOrder) {
   // Two points at one place away from the pivot have the same direction and distance.
-  const PointList sorted = SortPolygonPoints(
-      ListOf({Point(0, 0, 1), Point(2, 0, 2), Point(0, 0, 3), Point(1, 1, 4)}));
+  const PointList sorted =
+      SortPolygonPoints(ListOf({Point(0, 0, 1), Point(2, 0, 2), Point(0, 0, 3), Point(1, 1, 4)}));
   ASSERT_EQ(sorted.size(), 4u);
   EXPECT_EQ(sorted[0][RowElev], 2);
   EXPECT_EQ(sorted[1][RowElev], 1);

@@ -139,12 +139,12 @@ const TriangleVertex* VertexAt(const RandomTriangle& t, const MeshPoint& p) {
   return nullptr;
 }
 
-PointList ClipPart_(const RandomTriangle& t, ClipPart part) {
+PointList ClipRandom(const RandomTriangle& t, ClipPart part) {
   const auto code = [](const TriangleVertex& v) {
     return PointZone(v.x, v.y, West, East, South, North);
   };
-  return ClipTriangleToRect(code(t.v[0]), code(t.v[1]), code(t.v[2]), part, t.v[0], t.v[1],
-                            t.v[2], West, East, South, North, ElevationRule::Plane);
+  return ClipTriangleToRect(code(t.v[0]), code(t.v[1]), code(t.v[2]), part, t.v[0], t.v[1], t.v[2],
+                            West, East, South, North, ElevationRule::Plane);
 }
 
 void CheckElevationsAndNormals(const RandomTriangle& t, const PointList& list, ClipPart part) {
@@ -179,12 +179,12 @@ TEST(ClipTriangleToRectProperty, InsidePlusOutsideMakeTheTriangle) {
                 std::round(elevation(random)), 0.01 * (k + 1), 0.02 * (k + 1)};
     }
     const Polygon tri = {{t.v[0].x, t.v[0].y}, {t.v[1].x, t.v[1].y}, {t.v[2].x, t.v[2].y}};
-    SCOPED_TRACE(::testing::Message() << "triangle " << n << ": (" << tri[0].x << ", " << tri[0].y
-                                      << ") (" << tri[1].x << ", " << tri[1].y << ") ("
-                                      << tri[2].x << ", " << tri[2].y << ")");
+    SCOPED_TRACE(::testing::Message()
+                 << "triangle " << n << ": (" << tri[0].x << ", " << tri[0].y << ") (" << tri[1].x
+                 << ", " << tri[1].y << ") (" << tri[2].x << ", " << tri[2].y << ")");
 
     // Inside part: order, convexity and area.
-    const PointList inside = ClipPart_(t, ClipPart::Inside);
+    const PointList inside = ClipRandom(t, ClipPart::Inside);
     const Polygon reference = InsidePiece(tri);
     const double referenceArea = std::fabs(SignedArea(reference));
     double insideArea = 0;
@@ -216,8 +216,8 @@ TEST(ClipTriangleToRectProperty, InsidePlusOutsideMakeTheTriangle) {
     for (const Polygon& piece : OutsidePieces(tri)) {
       outsideArea += std::fabs(SignedArea(piece));
       for (const P2& p : piece) {
-        if (OnRectBoundary(p) || std::any_of(tri.begin(), tri.end(),
-                                             [&](const P2& v) { return Near(p, v); })) {
+        if (OnRectBoundary(p) ||
+            std::any_of(tri.begin(), tri.end(), [&](const P2& v) { return Near(p, v); })) {
           AddUnique(outsideCorners, p);
         }
       }
@@ -225,7 +225,7 @@ TEST(ClipTriangleToRectProperty, InsidePlusOutsideMakeTheTriangle) {
     EXPECT_NEAR(insideArea + outsideArea, std::fabs(SignedArea(tri)), AreaTolerance);
 
     // Outside part: exactly the corners of the region outside the rectangle.
-    const PointList outside = ClipPart_(t, ClipPart::Outside);
+    const PointList outside = ClipRandom(t, ClipPart::Outside);
     if (outside.IsEmptyResult()) {
       EXPECT_TRUE(outsideCorners.empty());
     } else {

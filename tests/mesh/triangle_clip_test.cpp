@@ -19,8 +19,8 @@ PointList Clip(const TriangleVertex& v1, const TriangleVertex& v2, const Triangl
                ClipPart part, ElevationRule rule = ElevationRule::Plane) {
   return ClipTriangleToRect(PointZone(v1.x, v1.y, West, East, South, North),
                             PointZone(v2.x, v2.y, West, East, South, North),
-                            PointZone(v3.x, v3.y, West, East, South, North), part, v1, v2, v3,
-                            West, East, South, North, rule);
+                            PointZone(v3.x, v3.y, West, East, South, North), part, v1, v2, v3, West,
+                            East, South, North, rule);
 }
 
 void ExpectPlaces(const PointList& list, const Places_t& expected, const char* what) {

@@ -43,8 +43,9 @@ struct WaterEdgeCase {
 
 TEST(IsWaterEdgeTri, MixedKnownAndRasterElevations) {
   const WaterEdgeCase cases[] = {
-      {-32768, -32768, -32768, false}, {10, 20, 30, false},   {-32768, 12, -32768, true},
-      {5, -32768, 7, true},            {-32767, -32768, -32768, true}, {0, 0, -32768, true},
+      {-32768, -32768, -32768, false}, {10, 20, 30, false},
+      {-32768, 12, -32768, true},      {5, -32768, 7, true},
+      {-32767, -32768, -32768, true},  {0, 0, -32768, true},
   };
   for (const WaterEdgeCase& c : cases) {
     EXPECT_EQ(IsWaterEdgeTri(c.z1, c.z2, c.z3), c.expected) << c.z1 << " " << c.z2 << " " << c.z3;

@@ -104,11 +104,9 @@ TEST(ClassifyTriangleZones, FollowsTheRulesInOrder) {
       {11, 12, 13, -2},    // nothing inside or on the border
       {40, 40, 12, -2},    // on an edge's line but outside the rectangle
       {12, 32, 50, 1},     // opposite sides make the sum of two inside codes
-      {12, 32, 40, 0},
-      {21, 23, 80, 1},
+      {12, 32, 40, 0},    {21, 23, 80, 1},
       {11, 22, 33, 2},  // opposite corners make the sum of three inside codes
-      {13, 13, 40, 2},
-      {12, 22, 32, 2},
+      {13, 13, 40, 2},    {12, 22, 32, 2},
   };
   for (const ClassifyCase& c : cases) {
     EXPECT_EQ(ClassifyTriangleZones(c.a, c.b, c.c), c.expected)

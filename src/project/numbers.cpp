@@ -15,6 +15,13 @@ namespace {
 constexpr long double kEnlargement = 0x1p-52L;
 constexpr int kSignificantDigits = 15;
 
+// Powers of ten that long double holds exactly, for the rounding half of step k.
+constexpr long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                        1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                        1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kMaxDecimals = 27;
+
 std::size_t PadToWidth(char* out, std::size_t length, int width) {
   if (width <= 0 || length >= static_cast<std::size_t>(width)) return length;
   const std::size_t pad = std::min(static_cast<std::size_t>(width), FormatBufferSize - 1) - length;
@@ -82,10 +89,44 @@ bool IsDecimalNumber(std::string_view text) {
   return i == text.size();
 }
 
+// Below 2^52 billionths the double nearest to a decimal of at most nine decimals lies within
+// half a billionth of it, so rounding it to nine decimals gives back those billionths.
+constexpr std::int64_t kExactBillionths = std::int64_t{1} << 52;
+
+// The common case of a plain decimal with at most nine decimals, read without any conversion
+// library; false when the text needs the general path.
+bool ParseShortDecimal(std::string_view text, double& result) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  std::int64_t digits = 0;
+  std::size_t count = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++count) {
+    digits = digits * 10 + (text[i] - '0');
+    if (digits >= kExactBillionths) return false;
+  }
+  int decimals = 0;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++count, ++decimals) {
+      if (decimals == NumberDecimals) return false;
+      digits = digits * 10 + (text[i] - '0');
+      if (digits >= kExactBillionths) return false;
+    }
+  }
+  if (i != text.size() || count == 0) return false;
+  for (int d = decimals; d < NumberDecimals; ++d) {
+    digits *= 10;
+    if (digits >= kExactBillionths) return false;
+  }
+  const long double value = static_cast<long double>(negative ? -digits : digits) / 1e9L;
+  result = negative && digits == 0 ? -0.0 : static_cast<double>(value);
+  return true;
+}
+
 }  // namespace
 
 std::size_t FormatNumberTo(char* out, double value, int width, int decimals) {
-  decimals = std::clamp(decimals, 0, 30);
+  decimals = std::clamp(decimals, 0, kMaxDecimals);
   std::size_t length = 0;
   if (!std::isfinite(value)) {
     const char* text = std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf");
@@ -107,7 +148,7 @@ std::size_t FormatNumberTo(char* out, double value, int width, int decimals) {
   const int computed = std::max(0, std::min(decimals, kSignificantDigits - wholeDigits));
 
   fraction += fraction * kEnlargement;
-  const long double half = 0.5L * std::pow(10.0L, -computed);
+  const long double half = 0.5L / kPowersOfTen[computed];
   if (fraction >= half) fraction += half;
   if (fraction >= 1.0L) {
     ++whole;
@@ -136,7 +177,10 @@ std::string FormatNumber(double value, int width, int decimals) {
 double ParseFloat(std::string_view text) {
   while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
-  if (text.empty() || text.size() > 255 || !IsDecimalNumber(text)) return 0.0;
+  if (text.empty() || text.size() > 255) return 0.0;
+  double quick = 0.0;
+  if (ParseShortDecimal(text, quick)) return quick;
+  if (!IsDecimalNumber(text)) return 0.0;
 
   // from_chars takes neither a leading "+" nor the process locale into account.
   if (text.front() == '+') text.remove_prefix(1);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <locale.h>
 #include <cmath>
 #include <limits>
@@ -121,6 +124,35 @@ TEST(YesNoTest, ContainsYesInAnyCase) {
 }
 
 TEST(VersionTest, IsOnePointFive) { EXPECT_EQ(GetVersion(), "1.5"); }
+
+}  // namespace
+}  // namespace qlr
+
+namespace qlr {
+namespace {
+
+// Plain decimals take a quick path; it must give exactly what the general conversion gives.
+TEST(ParseFloatTest, QuickPathAgreesWithGeneralConversion) {
+  const char* texts[] = {"-0", "-0.0", "0.000000001", "-179.999999999", "4503599.627370495",
+                         "4503599.627370496", "12.5", "-32768", "0.1234567895"};
+  for (const char* text : texts) {
+    const std::string withExponent = std::string(text) + "e0";
+    EXPECT_EQ(ParseFloat(text), ParseFloat(withExponent)) << text;
+    EXPECT_EQ(std::signbit(ParseFloat(text)), std::signbit(ParseFloat(withExponent))) << text;
+  }
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<std::int64_t> billionths(-400'000'000'000, 400'000'000'000);
+  for (int i = 0; i < 20000; ++i) {
+    const std::int64_t b = billionths(random);
+    const std::int64_t whole = (b < 0 ? -b : b) / 1000000000;
+    const std::int64_t fraction = (b < 0 ? -b : b) % 1000000000;
+    char text[40];
+    std::snprintf(text, sizeof text, "%s%lld.%09lld", b < 0 ? "-" : "", static_cast<long long>(whole),
+                  static_cast<long long>(fraction));
+    const std::string withExponent = std::string(text) + "E+0";
+    ASSERT_EQ(ParseFloat(text), ParseFloat(withExponent)) << text;
+  }
+}
 
 }  // namespace
 }  // namespace qlr

@@ -1,0 +1,28 @@
+#include "project/tool_path_choice.h"
+
+namespace qlr {
+
+ToolPathChooser ChooserForToolPath(std::string_view kind) {
+  const std::string title = "Select the " + std::string(kind);
+  if (kind == XPlaneKind) return {true, title + " folder"};
+  if (kind == DSFToolKind) return {false, title + " executable"};
+  return {false, title + " executable (7za or 7zr)"};
+}
+
+std::string& ToolPathOfKind(ToolPaths& paths, std::string_view kind) {
+  if (kind == XPlaneKind) return paths.XPlanePath;
+  if (kind == DSFToolKind) return paths.DSFToolPath;
+  return paths.SevenZipPath;
+}
+
+const std::string& ToolPathOfKind(const ToolPaths& paths, std::string_view kind) {
+  return ToolPathOfKind(const_cast<ToolPaths&>(paths), kind);
+}
+
+std::string SelectToolPath(
+    const ToolPaths& paths, std::string_view kind,
+    const std::function<std::optional<std::string>(const ToolPathChooser&)>& choose) {
+  return choose(ChooserForToolPath(kind)).value_or(ToolPathOfKind(paths, kind));
+}
+
+}  // namespace qlr

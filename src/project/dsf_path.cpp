@@ -25,9 +25,11 @@ BaseFolders BaseFoldersFor(const Settings& s, const ToolPaths& paths) {
     case Version11:
       return {"Global Scenery", ""};
     case Version9: {
-      const std::string root =
-          DirectoryExists(paths.XPlanePath + "/Global Scenery") ? "Global Scenery" : "Custom Scenery";
-      return {root + "\\-global terrain-\\Earth nav data", root + "\\-global overlays-\\Earth nav data"};
+      const std::string root = DirectoryExists(paths.XPlanePath + "/Global Scenery")
+                                   ? "Global Scenery"
+                                   : "Custom Scenery";
+      return {root + "\\-global terrain-\\Earth nav data",
+              root + "\\-global overlays-\\Earth nav data"};
     }
     default:
       return {"Resources\\default scenery\\DSF 820 Earth\\Earth nav data", ""};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -55,7 +54,8 @@ void BuildDSFTileList(Generation& gen, RunContext& ctx) {
   const Settings& s = gen.settings;
   const RunGlobals& g = gen.globals;
   const DSFTileGrid grid = CountDSFTiles(g);
-  const std::size_t n = static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows);
+  const std::size_t n =
+      static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows);
 
   DSFTileList& t = gen.tiles;
   t.clear();
@@ -91,7 +91,8 @@ bool CheckDSFFilesFound(const Generation& gen, RunContext& ctx) {
   const auto& files = gen.tiles.DSFFiles;
   if (std::all_of(files.begin(), files.end(), FileExists)) return true;
   if (gen.settings.cmboMethod == MethodDrapedPoly) {
-    ctx.LogMessage("One or more of the DSF files could not be found.  Continuing with Method 2.", true);
+    ctx.LogMessage("One or more of the DSF files could not be found.  Continuing with Method 2.",
+                   true);
     return true;
   }
   ctx.LogMessage(

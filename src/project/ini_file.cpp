@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "project/text_lines.h"
@@ -20,8 +21,8 @@ std::string_view Trim(std::string_view text) {
 
 bool SameName(std::string_view a, std::string_view b) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -35,10 +36,12 @@ std::string_view Unquote(std::string_view value) {
 }  // namespace
 
 IniFile IniFile::Load(const std::string& path) {
-  // A missing file is an empty one; any other trouble (no permission to look, a folder in the
-  // way) is left to the read below, which reports it.
+  // A missing file is an empty one; a folder in the way, or any trouble reading, is an error.
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) return IniFile{};
+  if (std::filesystem::is_directory(path, ec)) {
+    throw std::runtime_error("Cannot read " + path + ": it is a folder");
+  }
   TextLines lines;
   lines.LoadFile(path);
   return FromLines(lines);
@@ -52,49 +55,46 @@ IniFile IniFile::Parse(std::string text) {
 
 IniFile IniFile::FromLines(const TextLines& lines) {
   IniFile ini;
-  Section* current = nullptr;
+  std::size_t current = NoSection;
   for (std::size_t i = 0; i < lines.size(); ++i) ini.AddLine(lines[i], current);
   return ini;
 }
 
-void IniFile::AddLine(std::string_view rawLine, Section*& current) {
+void IniFile::AddLine(std::string_view rawLine, std::size_t& current) {
   const std::string_view line = Trim(rawLine);
   if (line.empty() || line.front() == ';') return;
   if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
     // A section named twice continues the first one, so its first keys keep counting.
     const std::string_view name = Trim(line.substr(1, line.size() - 2));
-    current = FindSection(name);
-    if (current == nullptr) {
+    current = SectionIndex(name);
+    if (current == NoSection) {
+      current = sections_.size();
       sections_.push_back(Section{std::string(name), {}});
-      current = &sections_.back();
     }
     return;
   }
-  if (current == nullptr) return;  // the header before the first section
+  if (current == NoSection) return;  // the header before the first section
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return;
   const std::string_view name = Trim(line.substr(0, equals));
   if (name.empty()) return;
-  const bool known = std::any_of(current->keys.begin(), current->keys.end(),
+  std::vector<Key>& keys = sections_[current].keys;
+  const bool known = std::any_of(keys.begin(), keys.end(),
                                  [&](const Key& key) { return SameName(key.name, name); });
   if (known) return;
-  current->keys.push_back(Key{std::string(name), std::string(Unquote(Trim(line.substr(equals + 1))))});
+  keys.push_back(Key{std::string(name), std::string(Unquote(Trim(line.substr(equals + 1))))});
 }
 
-IniFile::Section* IniFile::FindSection(std::string_view name) {
-  auto it = std::find_if(sections_.begin(), sections_.end(),
-                         [&](const Section& s) { return SameName(s.name, name); });
-  return it == sections_.end() ? nullptr : &*it;
-}
-
-const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-  return const_cast<IniFile*>(this)->FindSection(name);
+std::size_t IniFile::SectionIndex(std::string_view name) const {
+  const auto it = std::find_if(sections_.begin(), sections_.end(),
+                               [&](const Section& s) { return SameName(s.name, name); });
+  return it == sections_.end() ? NoSection : static_cast<std::size_t>(it - sections_.begin());
 }
 
 std::optional<std::string> IniFile::Find(std::string_view section, std::string_view key) const {
-  const Section* s = FindSection(section);
-  if (s == nullptr) return std::nullopt;
-  for (const Key& k : s->keys) {
+  const std::size_t index = SectionIndex(section);
+  if (index == NoSection) return std::nullopt;
+  for (const Key& k : sections_[index].keys) {
     if (SameName(k.name, key)) return k.value;
   }
   return std::nullopt;

@@ -4,6 +4,7 @@
 // and a value in a matching pair of double or single quotes is read without them. Lines
 // before the first section and lines starting with ";" are ignored.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,7 @@ class IniFile {
   // The value of a key, or nothing when the section or the key is missing.
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
   // The value of a key, or `fallback` when it is missing.
-  std::string Read(std::string_view section, std::string_view key,
-                   std::string_view fallback) const;
+  std::string Read(std::string_view section, std::string_view key, std::string_view fallback) const;
 
  private:
   struct Key {
@@ -37,10 +37,13 @@ class IniFile {
     std::vector<Key> keys;
   };
 
+  static constexpr std::size_t NoSection = static_cast<std::size_t>(-1);
+
   static IniFile FromLines(const TextLines& lines);
-  Section* FindSection(std::string_view name);
-  const Section* FindSection(std::string_view name) const;
-  void AddLine(std::string_view line, Section*& current);
+  // The index of the first section of the name, or NoSection.
+  std::size_t SectionIndex(std::string_view name) const;
+  // Adds one line; `current` is the index of the section the line is in.
+  void AddLine(std::string_view line, std::size_t& current);
 
   std::vector<Section> sections_;
 };

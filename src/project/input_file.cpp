@@ -53,8 +53,9 @@ void ReadInputFile(const std::string& fileName, Settings& s, ToolPaths& paths, M
   s.txtNearLOD = ini.Read("LOD", "NearLOD", "0.0");
   s.txtFarLOD = ini.Read("LOD", "FarLOD", "-1.0");
 
-  s.cmboCoordinates = ini.Read("InitCoords", "CoordsType", "SW") == "EA" ? CoordinatesEntireArea
-                                                                              : CoordinatesSouthwesternImage;
+  s.cmboCoordinates = ini.Read("InitCoords", "CoordsType", "SW") == "EA"
+                          ? CoordinatesEntireArea
+                          : CoordinatesSouthwesternImage;
   s.txtLatNorth = ini.Read("InitCoords", "LatNorth", "");
   s.txtLatSouth = ini.Read("InitCoords", "LatSouth", "");
   s.txtLonEast = ini.Read("InitCoords", "LonEast", "");
@@ -81,7 +82,7 @@ void ReadInputFile(const std::string& fileName, Settings& s, ToolPaths& paths, M
 std::vector<std::string> InputFileLines(const Settings& s, const ToolPaths& paths) {
   std::vector<std::string> lines{"#### Quillmere Input File - v" + GetVersion() + " ####", ""};
   for (std::string& line : PathsSectionLines(paths)) lines.push_back(std::move(line));
-  lines.insert(lines.end(), {
+  const std::vector<std::string> settingsLines = {
       "",
       "[Names]",
       KeyLine("Scenery", s.txtSceneryName),
@@ -115,7 +116,8 @@ std::vector<std::string> InputFileLines(const Settings& s, const ToolPaths& path
       KeyLine("LITtextures", YesNo(s.chkHaveLIT)),
       KeyLine("NewBlock", YesNo(s.chkNewBlock)),
       KeyLine("UseOverlays", YesNo(s.chkUseOverlays)),
-  });
+  };
+  lines.insert(lines.end(), settingsLines.begin(), settingsLines.end());
   return lines;
 }
 
@@ -123,8 +125,9 @@ std::string InputFileName(const std::string& chosenFileName) {
   return std::filesystem::path(chosenFileName).replace_extension(".txt").string();
 }
 
-std::optional<std::string> SaveInputFile(const std::string& chosenFileName, const Settings& settings,
-                                         const ToolPaths& paths, MessageLog& log,
+std::optional<std::string> SaveInputFile(const std::string& chosenFileName,
+                                         const Settings& settings, const ToolPaths& paths,
+                                         MessageLog& log,
                                          const std::function<bool()>& confirmOverwrite) {
   if (chosenFileName.empty()) return std::nullopt;
   std::string fileName = InputFileName(chosenFileName);

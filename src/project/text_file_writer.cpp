@@ -17,7 +17,8 @@ namespace {
 }  // namespace
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                       &std::fclose);
   if (!file) ThrowWriteError(path, errno);
   for (const std::string& line : lines) {
     if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size() ||

@@ -9,14 +9,23 @@ ToolPathChooser ChooserForToolPath(std::string_view kind) {
   return {false, title + " executable (7za or 7zr)"};
 }
 
+namespace {
+
+// The member a kind selects: X-Plane, DSFTool, and 7-Zip for any other kind.
+std::string ToolPaths::*PathMember(std::string_view kind) {
+  if (kind == XPlaneKind) return &ToolPaths::XPlanePath;
+  if (kind == DSFToolKind) return &ToolPaths::DSFToolPath;
+  return &ToolPaths::SevenZipPath;
+}
+
+}  // namespace
+
 std::string& ToolPathOfKind(ToolPaths& paths, std::string_view kind) {
-  if (kind == XPlaneKind) return paths.XPlanePath;
-  if (kind == DSFToolKind) return paths.DSFToolPath;
-  return paths.SevenZipPath;
+  return paths.*PathMember(kind);
 }
 
 const std::string& ToolPathOfKind(const ToolPaths& paths, std::string_view kind) {
-  return ToolPathOfKind(const_cast<ToolPaths&>(paths), kind);
+  return paths.*PathMember(kind);
 }
 
 std::string SelectToolPath(

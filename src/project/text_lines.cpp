@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 namespace qlr {
 
 namespace {
@@ -13,6 +15,11 @@ std::string ReadWholeFile(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
     throw std::runtime_error("Cannot open " + path + ": " + std::strerror(errno));
+  }
+  struct stat info {};
+  if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+    std::fclose(file);
+    throw std::runtime_error("Cannot read " + path + ": it is a folder");
   }
   std::string buffer;
   char chunk[1 << 16];

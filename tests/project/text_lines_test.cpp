@@ -55,6 +55,7 @@ TEST(TextLinesTest, LoadsAFileAndFailsClearlyWithoutOne) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("missing.txt"), std::string::npos);
   }
+  EXPECT_THROW(lines.LoadFile(dir.str()), std::runtime_error);
 }
 
 }  // namespace

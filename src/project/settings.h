@@ -28,6 +28,7 @@ inline constexpr std::array<std::string_view, 5> LayerOffsetItems = {"2", "1", "
 
 // Indices with a meaning of their own.
 inline constexpr int CoordinatesEntireArea = 0;
+inline constexpr int CoordinatesSouthwesternImage = 1;
 inline constexpr int MethodNewMesh = 0;
 inline constexpr int MethodDrapedPoly = 1;
 inline constexpr int ImageryLinear = 0;

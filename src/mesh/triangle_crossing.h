@@ -1,0 +1,13 @@
+#pragma once
+// Whether a terrain triangle crosses the border of a rectangle (the scenery area or an image
+// cell).
+
+namespace qlr {
+
+// True when some edge of the triangle crosses some side of the rectangle at a point strictly
+// inside both. A vertex on a side, an edge along a side or through a corner, and a rectangle
+// lying wholly inside the triangle are not crossings.
+bool TriangleCrossesRect(double x1, double y1, double x2, double y2, double x3, double y3,
+                         double west, double east, double south, double north);
+
+}  // namespace qlr

@@ -1,0 +1,235 @@
+#include "project/text_cell.h"
+
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "project/numbers.h"
+
+namespace qlr {
+
+namespace {
+
+constexpr std::size_t kInlineCapacity = 7;
+constexpr int kFractionDigits = 9;
+// Values kept in billionths use 62 bits; keep well inside them.
+constexpr std::uint64_t kMaxBillionths = std::uint64_t{1} << 60;
+
+// Reads the text FormatNumber(v, 10, 9) would write: "-"?, whole digits without leading
+// zeros, ".", nine digits. Sets negativeZero for "-0.000000000".
+bool ReadBillionths(std::string_view text, std::int64_t& value, bool& negativeZero) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  const std::size_t wholeStart = i;
+  std::uint64_t magnitude = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    if (magnitude > kMaxBillionths / 1000000000) return false;
+    ++i;
+  }
+  const std::size_t wholeDigits = i - wholeStart;
+  if (wholeDigits == 0 || (wholeDigits > 1 && text[wholeStart] == '0')) return false;
+  if (i >= text.size() || text[i] != '.') return false;
+  ++i;
+  if (text.size() - i != kFractionDigits) return false;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  }
+  negativeZero = negative && magnitude == 0;
+  value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+  return true;
+}
+
+std::size_t WriteBillionths(char* out, std::int64_t value, bool negativeZero) {
+  std::size_t length = 0;
+  if (negativeZero || value < 0) out[length++] = '-';
+  std::uint64_t magnitude = value < 0 ? static_cast<std::uint64_t>(-value)
+                                      : static_cast<std::uint64_t>(value);
+  std::uint64_t whole = magnitude / 1000000000;
+  std::uint64_t fraction = magnitude % 1000000000;
+  char digits[24];
+  std::size_t n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  while (n > 0) out[length++] = digits[--n];
+  out[length++] = '.';
+  for (int i = kFractionDigits - 1; i >= 0; --i) {
+    out[length + static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  return length + kFractionDigits;
+}
+
+struct HeapText {
+  std::uint32_t length;
+  char data[1];
+};
+
+}  // namespace
+
+TextCell::TextCell(std::string_view text) { Assign(text); }
+
+TextCell::TextCell(const TextCell& other) {
+  if (other.kind() == kHeap) {
+    std::size_t length = 0;
+    const char* text = other.heapText(length);
+    Assign(std::string_view(text, length));
+  } else {
+    bits_ = other.bits_;
+  }
+}
+
+TextCell& TextCell::operator=(const TextCell& other) {
+  if (this != &other) {
+    TextCell copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+TextCell& TextCell::operator=(TextCell&& other) noexcept {
+  if (this != &other) {
+    Release();
+    bits_ = other.bits_;
+    other.bits_ = kEmpty;
+  }
+  return *this;
+}
+
+TextCell TextCell::Number(double value) {
+  char buffer[FormatBufferSize];
+  const std::size_t length = FormatNumberTo(buffer, value, NumberWidth, NumberDecimals);
+  return TextCell(std::string_view(buffer, length));
+}
+
+void TextCell::Assign(std::string_view text) {
+  std::int64_t value = 0;
+  bool negativeZero = false;
+  if (ReadBillionths(text, value, negativeZero)) {
+    if (negativeZero) value = kNegativeZero;
+    bits_ = (static_cast<std::uint64_t>(value) << 2) | kNumber;
+    return;
+  }
+  if (text.size() <= kInlineCapacity) {
+    // Byte 0 holds the kind and the length, bytes 1 to 7 the characters.
+    std::uint64_t bits = kInline | (static_cast<std::uint64_t>(text.size()) << 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i + 1));
+    }
+    bits_ = bits;
+    return;
+  }
+  auto* heap = static_cast<HeapText*>(::operator new(sizeof(HeapText) + text.size()));
+  heap->length = static_cast<std::uint32_t>(text.size());
+  std::memcpy(heap->data, text.data(), text.size());
+  bits_ = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(heap)) | kHeap;
+}
+
+void TextCell::Release() noexcept {
+  if (kind() == kHeap) {
+    ::operator delete(reinterpret_cast<HeapText*>(static_cast<std::uintptr_t>(bits_ & ~kKindMask)));
+  }
+  bits_ = kEmpty;
+}
+
+const char* TextCell::heapText(std::size_t& length) const {
+  const auto* heap =
+      reinterpret_cast<const HeapText*>(static_cast<std::uintptr_t>(bits_ & ~kKindMask));
+  length = heap->length;
+  return heap->data;
+}
+
+std::size_t TextCell::size() const {
+  switch (kind()) {
+    case kNumber: {
+      char buffer[32];
+      return CopyTo(buffer);
+    }
+    case kInline:
+      return static_cast<std::size_t>((bits_ >> 2) & 0x3F);
+    default: {
+      std::size_t length = 0;
+      heapText(length);
+      return length;
+    }
+  }
+}
+
+std::size_t TextCell::CopyTo(char* out) const {
+  switch (kind()) {
+    case kNumber: {
+      const std::int64_t value = billionths();
+      return value == kNegativeZero ? WriteBillionths(out, 0, true)
+                                    : WriteBillionths(out, value, false);
+    }
+    case kInline: {
+      const std::size_t length = static_cast<std::size_t>((bits_ >> 2) & 0x3F);
+      for (std::size_t i = 0; i < length; ++i) {
+        out[i] = static_cast<char>((bits_ >> (8 * (i + 1))) & 0xFF);
+      }
+      return length;
+    }
+    default: {
+      std::size_t length = 0;
+      const char* text = heapText(length);
+      std::memcpy(out, text, length);
+      return length;
+    }
+  }
+}
+
+void TextCell::AppendTo(std::string& out) const {
+  if (kind() == kHeap) {
+    std::size_t length = 0;
+    const char* text = heapText(length);
+    out.append(text, length);
+    return;
+  }
+  char buffer[32];
+  out.append(buffer, CopyTo(buffer));
+}
+
+std::string TextCell::str() const {
+  std::string text;
+  AppendTo(text);
+  return text;
+}
+
+double TextCell::Parse() const {
+  if (kind() == kNumber) {
+    const std::int64_t value = billionths();
+    if (value == kNegativeZero) return -0.0;
+    // The text is exactly value / 10^9; reading it and rounding to nine decimals gives back
+    // these billionths as long as the nearest double is within half a billionth, which holds
+    // below 2^52 billionths.
+    constexpr std::int64_t kExact = std::int64_t{1} << 52;
+    if (value > -kExact && value < kExact) {
+      return static_cast<double>(static_cast<long double>(value) / 1e9L);
+    }
+  }
+  return ParseFloat(str());
+}
+
+bool TextCell::operator==(const TextCell& other) const {
+  if (kind() != kHeap || other.kind() != kHeap) return bits_ == other.bits_;
+  std::size_t a = 0, b = 0;
+  const char* textA = heapText(a);
+  const char* textB = other.heapText(b);
+  return a == b && std::memcmp(textA, textB, a) == 0;
+}
+
+bool TextCell::operator==(std::string_view text) const {
+  if (kind() == kHeap) {
+    std::size_t length = 0;
+    const char* own = heapText(length);
+    return std::string_view(own, length) == text;
+  }
+  char buffer[32];
+  return std::string_view(buffer, CopyTo(buffer)) == text;
+}
+
+}  // namespace qlr

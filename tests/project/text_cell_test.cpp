@@ -1,0 +1,80 @@
+#include "project/text_cell.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "project/numbers.h"
+
+namespace qlr {
+namespace {
+
+TEST(TextCellTest, KeepsEveryTextAsWritten) {
+  const std::vector<std::string> texts = {
+      "", "Image", "-9999", "120.5", "1", "0.000000000", "-0.000000000", "-89.500000000",
+      "-32768.000000000", "1234567.123456790", "00.000000000", "+1.000000000", "1.00000000",
+      "1.0000000000", "-.500000000", "12345678", "a text much longer than seven bytes",
+      "1152921504.000000000", "99999999999.000000000", "-1e3", " 1.000000000"};
+  for (const std::string& text : texts) {
+    const TextCell cell(text);
+    EXPECT_EQ(cell.str(), text);
+    EXPECT_EQ(cell.size(), text.size()) << text;
+    EXPECT_TRUE(cell == text) << text;
+    EXPECT_EQ(cell.empty(), text.empty());
+  }
+}
+
+TEST(TextCellTest, CellsAreEqualExactlyWhenTheirTextsAre) {
+  const std::vector<std::string> texts = {"0.000000000", "-0.000000000", "0.0", "0",
+                                          "120.5", "120.500000000", "a long heap text one",
+                                          "a long heap text two", ""};
+  for (const auto& a : texts) {
+    for (const auto& b : texts) {
+      EXPECT_EQ(TextCell(a) == TextCell(b), a == b) << a << " vs " << b;
+    }
+  }
+}
+
+TEST(TextCellTest, NumberIsTheNineDecimalText) {
+  for (double v : {0.0, -0.0, -88.123456789, 33.5, -32768.0, 1e-10, -9999.0, 0.1234567895}) {
+    EXPECT_EQ(TextCell::Number(v).str(), FormatNumber(v, NumberWidth, NumberDecimals));
+  }
+}
+
+TEST(TextCellTest, ParseAgreesWithParseFloat) {
+  std::mt19937_64 random(42);
+  std::uniform_real_distribution<double> coordinate(-400.0, 400.0);
+  std::uniform_real_distribution<double> large(-5e9, 5e9);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = (i % 10 == 0) ? large(random) : coordinate(random);
+    const TextCell cell = TextCell::Number(v);
+    const std::string text = cell.str();
+    ASSERT_EQ(cell.Parse(), ParseFloat(text)) << text;
+  }
+  for (const char* text : {"-0.000000000", "0.000000000", "120.5", "abc", "", "-9999"}) {
+    EXPECT_EQ(TextCell(text).Parse(), ParseFloat(text)) << text;
+    EXPECT_EQ(std::signbit(TextCell(text).Parse()), std::signbit(ParseFloat(text))) << text;
+  }
+}
+
+TEST(TextCellTest, CopiesAndMovesKeepTheText) {
+  TextCell heap("a text that lives on the heap");
+  TextCell copy = heap;
+  TextCell moved = std::move(heap);
+  EXPECT_EQ(copy.str(), "a text that lives on the heap");
+  EXPECT_EQ(moved.str(), "a text that lives on the heap");
+  copy = TextCell("short");
+  EXPECT_EQ(copy.str(), "short");
+  copy = moved;
+  EXPECT_EQ(copy, moved);
+  copy = copy;  // self-assignment keeps the text
+  EXPECT_EQ(copy.str(), "a text that lives on the heap");
+}
+
+TEST(TextCellTest, IsEightBytes) { EXPECT_EQ(sizeof(TextCell), 8u); }
+
+}  // namespace
+}  // namespace qlr

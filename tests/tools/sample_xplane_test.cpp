@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/tool_process.h"
+#include "project/dsf_path.h"
 #include "sample_xplane/sample_installation.h"
 #include "sample_xplane/tile_mesh.h"
 #include "sample_xplane/tile_text.h"
@@ -288,6 +290,51 @@ INSTANTIATE_TEST_SUITE_P(
                {"Resources/default scenery/DSF 820 Earth/Earth nav data/+30-090/+33-090.dsf",
                 "Resources/default scenery/DSF 820 Earth/Earth nav data/+30-090/+33-089.dsf"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct LookupCase {
+  const char* name;
+  int version;
+  const char* package;
+};
+
+class SampleInstallationLookup : public ::testing::TestWithParam<LookupCase> {};
+
+// The program's own tile lookup finds every generated tile (and X-Plane 9's overlay tiles).
+TEST_P(SampleInstallationLookup, TheProgramFindsEveryTile) {
+  TempDir dir;
+  sample::SampleOptions options;
+  options.version = GetParam().version;
+  options.package = GetParam().package;
+  options.output = (dir / "X Plane").string();
+  options.west = -1;
+  options.east = 1;
+  options.south = -1;
+  options.north = 0;
+  options.triangles = 20;
+  ToolProcess tools;
+  const sample::SampleSummary summary = sample::WriteSampleInstallation(options, tools);
+
+  Settings settings;
+  settings.cmboVersion = options.version - 8;
+  ToolPaths paths;
+  paths.XPlanePath = options.output;
+  std::vector<std::string> found;
+  for (int lon = options.west; lon < options.east; ++lon) {
+    const std::string tile = DSFPath(settings, paths, lon, -1, DSFPathKind::Path) + ".dsf";
+    EXPECT_TRUE(fs::is_regular_file(tile)) << tile;
+    found.push_back(tile);
+    if (options.version == 9) found.push_back(DSFPath(settings, paths, lon, -1, DSFPathKind::Overlay) + ".dsf");
+  }
+  EXPECT_EQ(found, summary.files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SampleInstallationLookup,
+                         ::testing::Values(LookupCase{"XPlane8", 8, ""}, LookupCase{"XPlane9", 9, ""},
+                                           LookupCase{"XPlane10", 10, ""}, LookupCase{"XPlane10BugFixes", 10, "Bug Fixes"},
+                                           LookupCase{"XPlane10ExtraIslands", 10, "Extra Islands"},
+                                           LookupCase{"XPlane10Recuts", 10, "Recuts 1030"},
+                                           LookupCase{"XPlane11", 11, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SampleInstallation, KeepsCrLfTextsBesideTheTilesOnRequest) {
   TempDir dir;

@@ -1,7 +1,6 @@
 #include "sample_xplane/sample_installation.h"
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "dsf/dsf_text_reader.h"
 #include "dsf/file_bytes.h"
 #include "platform/tool_process.h"
+#include "project/dsf_tile_names.h"
 #include "sample_xplane/tile_text.h"
 
 namespace qlr::sample {
@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<std::string_view, 3> kVersion10Packages = {"Bug Fixes", "Extra Islands", "Recuts 1030"};
-
-std::string Signed(int value, int digits) {
-  std::string number = std::to_string(std::abs(value));
-  return (value < 0 ? "-" : "+") + std::string(static_cast<std::size_t>(std::max(0, digits - static_cast<int>(number.size()))), '0') + number;
-}
-
-int FloorToTen(int value) { return value >= 0 ? value / 10 * 10 : -((-value + 9) / 10 * 10); }
 
 std::string EarthNavData(const SampleOptions& options) {
   switch (options.version) {
@@ -119,16 +112,12 @@ void CheckOptions(const SampleOptions& o) {
   if (o.output.empty()) throw std::invalid_argument("--output is required");
 }
 
-std::string TileName(int west, int south) { return Signed(south, 2) + Signed(west, 3); }
-
-std::string TileFolder(int west, int south) { return TileName(FloorToTen(west), FloorToTen(south)); }
-
 std::string TilePath(const SampleOptions& options, int west, int south) {
-  return EarthNavData(options) + "/" + TileFolder(west, south) + "/" + TileName(west, south) + ".dsf";
+  return EarthNavData(options) + "/" + TileFolderName(west, south) + "/" + TileName(west, south) + ".dsf";
 }
 
 std::string OverlayTilePath(int west, int south) {
-  return "Global Scenery/-global overlays-/Earth nav data/" + TileFolder(west, south) + "/" +
+  return "Global Scenery/-global overlays-/Earth nav data/" + TileFolderName(west, south) + "/" +
          TileName(west, south) + ".dsf";
 }
 

@@ -29,11 +29,8 @@ struct SampleOptions {
 // Throws std::invalid_argument naming the first option that is out of range.
 void CheckOptions(const SampleOptions& options);
 
-// "+33-089" for the tile whose south-west corner is 33 N, 89 W; "+30-090" is its folder.
-std::string TileName(int west, int south);
-std::string TileFolder(int west, int south);
-
-// Where X-Plane keeps a default tile, relative to the installation folder.
+// Where X-Plane keeps a default tile, relative to the installation folder (tile names as
+// project/dsf_tile_names.h makes them).
 std::string TilePath(const SampleOptions& options, int west, int south);
 // X-Plane 9's default overlay tile.
 std::string OverlayTilePath(int west, int south);

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/paths_dialog.h"
 #include "app/settings_binding.h"
+#include "project/project_fixtures.h"
 #include "support/app_fixture.h"
 
 using namespace qlr;
@@ -20,35 +21,6 @@ using qlr::test::AppFixture;
 using qlr::test::FakeDialogs;
 
 namespace {
-
-// Settings far from the opening and reset values.
-Settings Changed() {
-  Settings s;
-  s.txtSceneryName = "Test Area";
-  s.txtLonImages = "3";
-  s.txtLatImages = "2";
-  s.txtXstart = "5";
-  s.txtYstart = "7";
-  s.cmboImageSize = 5;
-  s.cmboImageType = 0;
-  s.txtNearLOD = "1.5";
-  s.txtFarLOD = "-2.5";
-  s.cmboCoordinates = CoordinatesSouthwesternImage;
-  s.txtLonWest = "-88.6";
-  s.txtLonEast = "-88.4";
-  s.txtLatSouth = "33.6";
-  s.txtLatNorth = "33.9";
-  s.cmboVersion = Version9;
-  s.cmboMethod = MethodDrapedPoly;
-  s.cmboImageryLatitude = ImageryMercator;
-  s.cmboLayerGroup = 2;
-  s.cmboLayerOffset = 0;
-  s.chkCoverWater = true;
-  s.chkHaveLIT = true;
-  s.chkNewBlock = true;
-  s.chkUseOverlays = true;
-  return s;
-}
 
 std::vector<std::string> Tail(const std::vector<std::string>& lines, std::size_t n) {
   return {lines.end() - static_cast<std::ptrdiff_t>(std::min(n, lines.size())), lines.end()};
@@ -62,16 +34,16 @@ class SettingsHandlersTest : public QObject {
  private slots:
   void save_reset_and_read_give_back_the_settings_and_paths() {
     AppFixture app;
-    app.dialogs.chosenNames = {"/xp/X-Plane 9", "/tools/DSFTool.exe", "/usr/bin/7za"};
+    app.dialogs.chosenNames = {"/xp/X-Plane 10", "/tools/DSFTool.exe", "/usr/bin/7za"};
     app.c().btnXPlanePath->click();
     app.window().pathsDialog().btnDSFToolPath->click();
     app.window().pathsDialog().btn7zipPath->click();
-    const ToolPaths paths{"/xp/X-Plane 9", "/tools/DSFTool.exe", "/usr/bin/7za"};
+    const ToolPaths paths{"/xp/X-Plane 10", "/tools/DSFTool.exe", "/usr/bin/7za"};
     QCOMPARE(app.window().toolPaths(), paths);
 
-    ShowSettings(app.c(), Changed());
+    ShowSettings(app.c(), test::ChangedSettings());
     const Settings before = app.window().CurrentSettings();
-    QCOMPARE(before, Changed());
+    QCOMPARE(before, test::ChangedSettings());
 
     app.dialogs.chosenNames = {app.Path("project.input")};
     app.c().btnSaveInput->click();
@@ -90,7 +62,7 @@ class SettingsHandlersTest : public QObject {
     app.menu().mnuReadInputFile->trigger();
     QCOMPARE(app.window().CurrentSettings(), before);
     QCOMPARE(app.window().toolPaths(), paths);
-    QCOMPARE(app.c().txtXPlanePath->text(), QString("/xp/X-Plane 9"));
+    QCOMPARE(app.c().txtXPlanePath->text(), QString("/xp/X-Plane 10"));
     QCOMPARE(app.c().lblStatus->text(), QString("Input file read"));
     QCOMPARE(Tail(app.Log(), 2),
              (std::vector<std::string>{"Reading input file " + saved, "Input file read"}));
@@ -129,10 +101,10 @@ class SettingsHandlersTest : public QObject {
 
   void cancelled_choosers_change_nothing() {
     AppFixture app;
-    ShowSettings(app.c(), Changed());
+    ShowSettings(app.c(), test::ChangedSettings());
     app.c().btnSaveInput->click();
     app.c().btnReadInput->click();
-    QCOMPARE(app.window().CurrentSettings(), Changed());
+    QCOMPARE(app.window().CurrentSettings(), test::ChangedSettings());
     QVERIFY(app.Log().empty());
     QVERIFY(std::filesystem::is_empty(app.folder().path()));
   }
@@ -165,7 +137,7 @@ class SettingsHandlersTest : public QObject {
 
   void reset_keeps_lit_only_and_unticks_have_lit() {
     AppFixture app;
-    ShowSettings(app.c(), Changed());
+    ShowSettings(app.c(), test::ChangedSettings());
     app.c().chkLITonly->setChecked(true);
     app.menu().mnuReset->trigger();
 

@@ -97,9 +97,12 @@ Options ParseOptions(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--triangles" && i + 1 < argc) o.triangles = std::atoll(argv[++i]);
-    else if (arg == "--work" && i + 1 < argc) o.work = argv[++i];
-    else throw std::invalid_argument("usage: mesh_bench [--triangles N] [--work DIR]");
+    if (arg == "--triangles" && i + 1 < argc)
+      o.triangles = std::atoll(argv[++i]);
+    else if (arg == "--work" && i + 1 < argc)
+      o.work = argv[++i];
+    else
+      throw std::invalid_argument("usage: mesh_bench [--triangles N] [--work DIR]");
   }
   return o;
 }
@@ -176,17 +179,19 @@ int main(int argc, char** argv) {
       step.run(gen, ctx);
       const double wall = Seconds(Clock::now() - start);
       const double inTools = tools.TakeSeconds();
-      std::printf("%-46s %9.3f %9.3f %11.1f\n", step.name, wall, inTools, PeakMegabytes(RUSAGE_SELF));
+      std::printf("%-46s %9.3f %9.3f %11.1f\n", step.name, wall, inTools,
+                  PeakMegabytes(RUSAGE_SELF));
       if (step.run == qlr::ReadDSFTriangles) {
         const double megabytes = static_cast<double>(gen.tables.DSFLines.byteSize()) / 1e6;
-        std::printf("  text: %.1f MB, %zu lines; %.1f MB/s without the outside programs\n", megabytes,
-                    gen.tables.DSFLines.size(), megabytes / (wall - inTools));
+        std::printf("  text: %.1f MB, %zu lines; %.1f MB/s without the outside programs\n",
+                    megabytes, gen.tables.DSFLines.size(), megabytes / (wall - inTools));
       }
     }
     const qlr::TileTables& t = gen.tables;
-    std::printf("tables: PlanePoints %zu columns, BadEdgeTris %zu, BadTris %zu columns, "
-                "NewGoodTris %zu columns\n",
-                t.PlanePoints.size(), t.BadEdgeTris.size(), t.BadTris.size(), t.NewGoodTris.size());
+    std::printf(
+        "tables: PlanePoints %zu columns, BadEdgeTris %zu, BadTris %zu columns, "
+        "NewGoodTris %zu columns\n",
+        t.PlanePoints.size(), t.BadEdgeTris.size(), t.BadTris.size(), t.NewGoodTris.size());
     std::printf("peak memory: %.1f MB (%.2f x the text); outside programs' peak %.1f MB\n",
                 PeakMegabytes(RUSAGE_SELF),
                 PeakMegabytes(RUSAGE_SELF) / (static_cast<double>(t.DSFLines.byteSize()) / 1e6),

@@ -10,7 +10,6 @@ namespace qlr {
 
 namespace {
 
-
 struct IndexRange {
   int first = 0;
   int last = -1;  // inclusive; first > last when no cell is met
@@ -26,7 +25,8 @@ IndexRange CellsMet(const std::vector<double>& edges, double low, double high) {
   const auto lowEdges = edges.begin() + 1;
   IndexRange range;
   range.first = static_cast<int>(std::lower_bound(lowEdges, edges.end(), low) - lowEdges);
-  range.last = static_cast<int>(std::upper_bound(edges.begin(), edges.end() - 1, high) - edges.begin()) - 1;
+  range.last =
+      static_cast<int>(std::upper_bound(edges.begin(), edges.end() - 1, high) - edges.begin()) - 1;
   return range;
 }
 
@@ -46,7 +46,8 @@ CellCandidates CellCandidates::EveryCell(std::size_t triangleCount, const ImageG
   return c;
 }
 
-CellCandidates CellCandidates::ByBoundingBox(const TwoDimStrArray& triangles, const ImageGrid& grid) {
+CellCandidates CellCandidates::ByBoundingBox(const TwoDimStrArray& triangles,
+                                             const ImageGrid& grid) {
   const std::size_t triangleCount = triangles.size() / 3;
   if (grid.columns() <= 0 || grid.rows() <= 0 || !UsableEdges(grid.columnEdges()) ||
       !UsableEdges(grid.rowEdges()) || triangleCount > std::numeric_limits<std::uint32_t>::max()) {
@@ -81,7 +82,8 @@ CellCandidates CellCandidates::ByBoundingBox(const TwoDimStrArray& triangles, co
   };
   // Counting, then placing: each cell's candidates stay in ascending order.
   c.offsets_.assign(c.cells_ + 1, 0);
-  for (const CellBox& box : boxes) forEachCell(box, [&c](std::size_t cell) { ++c.offsets_[cell + 1]; });
+  for (const CellBox& box : boxes)
+    forEachCell(box, [&c](std::size_t cell) { ++c.offsets_[cell + 1]; });
   for (std::size_t cell = 0; cell < c.cells_; ++cell) c.offsets_[cell + 1] += c.offsets_[cell];
   c.triangles_.resize(c.offsets_[c.cells_]);
   std::vector<std::size_t> fill(c.offsets_.begin(), c.offsets_.end() - 1);

@@ -26,7 +26,8 @@ class CellCandidates {
       for (std::size_t t = 0; t < triangleCount_; ++t) f(t);
       return;
     }
-    const std::size_t cell = static_cast<std::size_t>(row) * columns_ + static_cast<std::size_t>(column);
+    const std::size_t cell =
+        static_cast<std::size_t>(row) * columns_ + static_cast<std::size_t>(column);
     for (std::size_t i = offsets_[cell]; i < offsets_[cell + 1]; ++i) f(std::size_t{triangles_[i]});
   }
 

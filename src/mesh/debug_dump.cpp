@@ -52,8 +52,8 @@ DumpWriter& DumpWriter::operator<<(const TextCell& cell) {
 
 DumpWriter& DumpWriter::operator<<(long long number) {
   char digits[FormatBufferSize];
-  return *this << std::string_view(
-             digits, FormatNumberTo(digits, static_cast<double>(number), 1, 0));
+  return *this << std::string_view(digits,
+                                   FormatNumberTo(digits, static_cast<double>(number), 1, 0));
 }
 
 void DumpWriter::Flush() {

@@ -52,7 +52,8 @@ void StartTileTables(TileTables& tables) {
 
 void ReadDSFTriangles(Generation& gen, RunContext& ctx) {
   if (gen.DSFIndex < 0 || static_cast<std::size_t>(gen.DSFIndex) >= gen.tiles.DSFFiles.size()) {
-    throw std::out_of_range("No DSF tile " + std::to_string(gen.DSFIndex + 1) + " in the tile list");
+    throw std::out_of_range("No DSF tile " + std::to_string(gen.DSFIndex + 1) +
+                            " in the tile list");
   }
   const std::string dsf = gen.tiles.DSFFiles[static_cast<std::size_t>(gen.DSFIndex)];
   const std::string tileNumber = FormatNumber(gen.DSFIndex + 1, 1, 0);

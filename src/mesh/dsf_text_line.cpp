@@ -70,7 +70,8 @@ bool LineContainsAny(std::string_view line, std::initializer_list<std::string_vi
     return false;
   }
   for (const char* p = line.data(); p < line.data() + line.size(); ++p) {
-    p = static_cast<const char*>(std::memchr(p, mark, static_cast<std::size_t>(line.data() + line.size() - p)));
+    p = static_cast<const char*>(
+        std::memchr(p, mark, static_cast<std::size_t>(line.data() + line.size() - p)));
     if (p == nullptr) return false;
     const auto at = static_cast<std::size_t>(p - line.data());
     k = 0;

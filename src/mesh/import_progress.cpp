@@ -12,7 +12,8 @@ constexpr int kMaximum = 99;
 }
 
 ImportProgress::ImportProgress(std::size_t lineCount, RunContext& ctx)
-    : ctx_(ctx), linesPerPosition_(std::max<std::size_t>(1, lineCount == 0 ? 0 : (lineCount - 1) / 100)) {}
+    : ctx_(ctx),
+      linesPerPosition_(std::max<std::size_t>(1, lineCount == 0 ? 0 : (lineCount - 1) / 100)) {}
 
 void ImportProgress::Passed(std::size_t next) {
   const std::size_t p = next / linesPerPosition_;

@@ -33,9 +33,12 @@ VertexColumn PointColumn(const MeshPoint& p) {
   VertexColumn column;
   for (std::size_t r = 0; r < PatchVertexValues; ++r) {
     const double v = p[r];
-    if (v == NoValue) column[r] = kNoValue;
-    else if (v == 0.0 && !std::signbit(v)) column[r] = kZero;
-    else column[r] = TextCell::Number(v);
+    if (v == NoValue)
+      column[r] = kNoValue;
+    else if (v == 0.0 && !std::signbit(v))
+      column[r] = kZero;
+    else
+      column[r] = TextCell::Number(v);
   }
   return column;
 }
@@ -46,9 +49,11 @@ void CutTriangle(const TwoDimStrArray& triangles, std::size_t first, const CellE
   const TriangleVertex v[3] = {ReadVertex(triangles[first]), ReadVertex(triangles[first + 1]),
                                ReadVertex(triangles[first + 2])};
   int codes[3];
-  for (int k = 0; k < 3; ++k) codes[k] = PointZone(v[k].x, v[k].y, cell.west, cell.east, cell.south, cell.north);
-  const PointList part = ClipTriangleToRect(codes[0], codes[1], codes[2], ClipPart::Inside, v[0], v[1],
-                                            v[2], cell.west, cell.east, cell.south, cell.north, rule);
+  for (int k = 0; k < 3; ++k)
+    codes[k] = PointZone(v[k].x, v[k].y, cell.west, cell.east, cell.south, cell.north);
+  const PointList part =
+      ClipTriangleToRect(codes[0], codes[1], codes[2], ClipPart::Inside, v[0], v[1], v[2],
+                         cell.west, cell.east, cell.south, cell.north, rule);
   const std::size_t n = part.size();
   if (part.IsEmptyResult() || n < 3 || n > kLargestFan) return;
 
@@ -88,7 +93,8 @@ TwoDimStrArray CutToImageGrid(const TwoDimStrArray& triangles, const ImageGrid& 
     for (int column = 0; column < grid.columns(); ++column) {
       out.push_back(ImageMarker(column + 1, row + 1));
       const CellEdges cell = grid.Cell(column, row);
-      candidates.ForEach(column, row, [&](std::size_t t) { CutTriangle(triangles, 3 * t, cell, rule, out); });
+      candidates.ForEach(column, row,
+                         [&](std::size_t t) { CutTriangle(triangles, 3 * t, cell, rule, out); });
       if (cellDone) cellDone();
     }
   }
@@ -100,8 +106,8 @@ void CorrectMultiImageTriangles(Generation& gen, RunContext& ctx) {
   if (badTris.empty()) return;
 
   const RunGlobals& g = gen.globals;
-  ctx.LogMessage("Correcting multi-image triangles within DSF " + FormatNumber(gen.DSFIndex + 1, 1, 0),
-                 true);
+  ctx.LogMessage(
+      "Correcting multi-image triangles within DSF " + FormatNumber(gen.DSFIndex + 1, 1, 0), true);
   ctx.SetupProgress(0, g.LonImages * g.LatImages, 1);
   const ImageGrid grid(g, IsMercator(gen.settings));
   gen.tables.NewGoodTris =

@@ -86,12 +86,11 @@ void TriangleSelector::Handle(const DSFTriangleLines& t, std::size_t first) {
   const bool inside = ClassifyByZones(a.zone, b.zone, c.zone, false) == TriangleClass::Inside;
   // The crossing test only decides between crossing and dropped, and most of a tile lies clear
   // of the area.
-  const bool crossing =
-      !inside &&
-      !TriangleClearOfRect(a.x, a.y, b.x, b.y, c.x, c.y, area_.west, area_.east, area_.south,
-                           area_.north) &&
-      TriangleCrossesRect(a.x, a.y, b.x, b.y, c.x, c.y, area_.west, area_.east, area_.south,
-                          area_.north);
+  const bool crossing = !inside &&
+                        !TriangleClearOfRect(a.x, a.y, b.x, b.y, c.x, c.y, area_.west, area_.east,
+                                             area_.south, area_.north) &&
+                        TriangleCrossesRect(a.x, a.y, b.x, b.y, c.x, c.y, area_.west, area_.east,
+                                            area_.south, area_.north);
   if (!inside && !crossing) return;
   kept_.push_back({LineIndex(t.anchor),
                    {LineIndex(t.vertex[0]), LineIndex(t.vertex[1]), LineIndex(t.vertex[2])},

@@ -129,7 +129,8 @@ TextCell TextCell::Number(double value) {
     if (0.5L - std::fabs(part) > kTieMargin) {
       const auto billionths = static_cast<std::int64_t>(static_cast<double>(whole));
       TextCell cell;
-      const std::int64_t stored = billionths == 0 && std::signbit(value) ? kNegativeZero : billionths;
+      const std::int64_t stored =
+          billionths == 0 && std::signbit(value) ? kNegativeZero : billionths;
       cell.bits_ = (static_cast<std::uint64_t>(stored) << 2) | kNumber;
       return cell;
     }

@@ -61,7 +61,8 @@ TEST(TextCellTest, NumberAgreesWithTheFormatterNearRoundingTies) {
       // Near whole and half billionths, where the rounding is decided.
       case 2: values.push_back(static_cast<double>(billionths(random)) / 1e9); break;
       default:
-        values.push_back((static_cast<double>(billionths(random) % 1000000000000LL) + 0.5 + nudge(random)) / 1e9);
+        values.push_back(
+            (static_cast<double>(billionths(random) % 1000000000000LL) + 0.5 + nudge(random)) / 1e9);
     }
   }
   for (double v : values) {

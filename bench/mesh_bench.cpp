@@ -9,8 +9,8 @@
 // tools folder goes first on PATH); 7-Zip is the installed 7za. For each step it prints the wall
 // time, the time spent in outside programs within it, and the process's peak memory so far.
 
+#include <stdlib.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -74,19 +74,6 @@ class TimedToolRunner final : public qlr::ToolRunner {
   qlr::ToolProcess runner_;
   Clock::duration spent_{};
 };
-
-std::string FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= folders.size()) {
-    const std::size_t end = std::min(folders.find(':', start), folders.size());
-    const fs::path candidate = fs::path(folders.substr(start, end - start)) / program;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    start = end + 1;
-  }
-  throw std::runtime_error(program + " not found on PATH");
-}
 
 struct Options {
   long long triangles = 2000000;
@@ -161,7 +148,8 @@ int main(int argc, char** argv) {
     ctx.settings.cmboVersion = qlr::Version10;
     ctx.paths.XPlanePath = xplane.string();
     ctx.paths.DSFToolPath = std::string(QUILLMERE_TOOLS_DIR) + "/dsftool";
-    ctx.paths.SevenZipPath = FindOnPath("7za");
+    ctx.paths.SevenZipPath = qlr::FindProgram("7za").value_or("");
+    if (ctx.paths.SevenZipPath.empty()) throw std::runtime_error("7za not found on PATH");
 
     qlr::Generation gen;
     gen.flags.RunMode = "xplane";

@@ -20,11 +20,12 @@ std::size_t DSFTextBuilder::Vertex(double lon, double lat) {
 }
 
 std::size_t DSFTextBuilder::Primitive(int kind,
-                                      const std::vector<std::pair<double, double>>& vertices) {
+                                      const std::vector<std::pair<double, double>>& vertices,
+                                      bool closed) {
   Add("BEGIN_PRIMITIVE " + std::to_string(kind));
   const std::size_t first = lines_.size();
   for (const auto& [lon, lat] : vertices) Vertex(lon, lat);
-  Add("END_PRIMITIVE");
+  if (closed) Add("END_PRIMITIVE");
   return first;
 }
 

@@ -18,9 +18,10 @@ class DSFTextBuilder {
                      const std::string& elevation = "100", const std::string& normalX = "0.1",
                      const std::string& normalZ = "-0.2");
   std::size_t Vertex(double lon, double lat);
-  // A primitive ("BEGIN_PRIMITIVE kind", the vertex lines, "END_PRIMITIVE"); returns the index
-  // of its first vertex line.
-  std::size_t Primitive(int kind, const std::vector<std::pair<double, double>>& vertices);
+  // A primitive ("BEGIN_PRIMITIVE kind", the vertex lines, "END_PRIMITIVE" unless the text is
+  // to lack it); returns the index of its first vertex line.
+  std::size_t Primitive(int kind, const std::vector<std::pair<double, double>>& vertices,
+                        bool closed = true);
 
   std::size_t size() const { return lines_.size(); }
   const std::vector<std::string>& lines() const { return lines_; }

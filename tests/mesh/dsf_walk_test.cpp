@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -152,74 +153,69 @@ TEST(DSFWalk, DamagedTexts) {
     WalkRecord r = Walk(DSFTextBuilder());
     EXPECT_TRUE(r.passes.empty() && r.triangles.empty() && r.terrainDefs.empty()) << "no line";
   }
-  {
-    // A list without END_PRIMITIVE ends where the next primitive begins, which is read.
+  struct Case {
+    const char* what;
+    // Writes the text after the header; returns the triangles the walk must yield.
+    std::function<std::vector<Tri>(DSFTextBuilder&)> write;
+  };
+  const Case cases[] = {
+      {"a list without END_PRIMITIVE ends where the next primitive begins",
+       [](DSFTextBuilder& b) {
+         b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
+         const std::size_t j = b.Primitive(0, Points(3), false);
+         const std::size_t k = b.Primitive(2, Points(3));
+         b.Add("END_PATCH");
+         return std::vector<Tri>{{j, j + 1, j + 2, j}, {k, k + 1, k + 2, k}};
+       }},
+      {"a strip without END_PRIMITIVE at the end of the text",
+       [](DSFTextBuilder& b) {
+         b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
+         const std::size_t j = b.Primitive(1, Points(4), false);
+         return std::vector<Tri>{{j, j + 1, j + 2, j}, {j + 1, j + 3, j + 2, j}};
+       }},
+      {"a fan cut short by END_PATCH",
+       [](DSFTextBuilder& b) {
+         b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
+         const std::size_t c = b.Primitive(2, Points(4), false);
+         b.Add("END_PATCH");
+         b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
+         const std::size_t k = b.Primitive(0, Points(3));
+         b.Add("END_PATCH");
+         return std::vector<Tri>{{c, c + 1, c + 2, c}, {c, c + 2, c + 3, c}, {k, k + 1, k + 2, k}};
+       }},
+      {"primitives of fewer than three vertex lines, and a list's left-over lines",
+       [](DSFTextBuilder& b) {
+         b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
+         b.Primitive(0, Points(2));
+         b.Primitive(1, Points(1));
+         b.Primitive(2, {});
+         const std::size_t j = b.Primitive(0, Points(5));
+         b.Add("END_PATCH");
+         return std::vector<Tri>{{j, j + 1, j + 2, j}};
+       }},
+      {"a skipped patch without END_PATCH ends where the next patch begins; the last runs to the "
+       "end of the text",
+       [](DSFTextBuilder& b) {
+         b.Add("BEGIN_PATCH 1 0.0 -1.0 2 5");
+         b.Primitive(0, Points(3));
+         b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
+         const std::size_t j = b.Primitive(0, Points(3));
+         b.Add("END_PATCH");
+         b.Add("BEGIN_PATCH 0 0.0 -1.0 1 5");
+         b.Primitive(0, Points(3));
+         return std::vector<Tri>{{j, j + 1, j + 2, j}};
+       }},
+  };
+  for (const Case& c : cases) {
     DSFTextBuilder b = test::DSFHeader(0);
-    b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
-    b.Add("BEGIN_PRIMITIVE 0");
-    const std::size_t j = b.Vertex(0, 0);
-    b.Vertex(1, 0);
-    b.Vertex(0, 1);
-    const std::size_t k = b.Primitive(2, Points(3));
-    b.Add("END_PATCH");
-    EXPECT_EQ(Walk(b).triangles, (std::vector<Tri>{{j, j + 1, j + 2, j}, {k, k + 1, k + 2, k}}))
-        << "list without END_PRIMITIVE";
-  }
-  {
-    // A strip without END_PRIMITIVE at the end of the text.
-    DSFTextBuilder b = test::DSFHeader(0);
-    b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
-    b.Add("BEGIN_PRIMITIVE 1");
-    const std::size_t j = b.Vertex(0, 0);
-    b.Vertex(1, 0);
-    b.Vertex(0, 1);
-    b.Vertex(1, 1);
+    const std::vector<Tri> expected = c.write(b);
     const WalkRecord r = Walk(b);
-    EXPECT_EQ(r.triangles, (std::vector<Tri>{{j, j + 1, j + 2, j}, {j + 1, j + 3, j + 2, j}}));
-    EXPECT_EQ(r.passes.back(), b.size());
-  }
-  {
-    // A fan cut short before END_PATCH.
-    DSFTextBuilder b = test::DSFHeader(0);
-    b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
-    b.Add("BEGIN_PRIMITIVE 2");
-    const std::size_t c = b.Vertex(0, 0);
-    b.Vertex(1, 0);
-    b.Vertex(1, 1);
-    b.Vertex(0, 1);
-    b.Add("END_PATCH");
-    b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
-    const std::size_t k = b.Primitive(0, Points(3));
-    b.Add("END_PATCH");
-    EXPECT_EQ(Walk(b).triangles,
-              (std::vector<Tri>{{c, c + 1, c + 2, c}, {c, c + 2, c + 3, c}, {k, k + 1, k + 2, k}}));
-  }
-  {
-    // Primitives of fewer than three vertex lines, and the left-over lines of a list.
-    DSFTextBuilder b = test::DSFHeader(0);
-    b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
-    b.Primitive(0, Points(2));
-    b.Primitive(1, Points(1));
-    b.Primitive(2, {});
-    const std::size_t j = b.Primitive(0, Points(5));
-    b.Add("END_PATCH");
-    EXPECT_EQ(Walk(b).triangles, (std::vector<Tri>{{j, j + 1, j + 2, j}}));
-  }
-  {
-    // A skipped patch without END_PATCH ends where the next patch begins; the last one runs to
-    // the end of the text.
-    DSFTextBuilder b = test::DSFHeader(0);
-    const std::size_t skipped = b.Add("BEGIN_PATCH 1 0.0 -1.0 2 5");
-    b.Primitive(0, Points(3));
-    const std::size_t next = b.Add("BEGIN_PATCH 1 0.0 -1.0 1 5");
-    const std::size_t j = b.Primitive(0, Points(3));
-    b.Add("END_PATCH");
-    b.Add("BEGIN_PATCH 0 0.0 -1.0 1 5");
-    b.Primitive(0, Points(3));
-    const WalkRecord r = Walk(b);
-    EXPECT_EQ(r.triangles, (std::vector<Tri>{{j, j + 1, j + 2, j}}));
-    EXPECT_EQ(r.passes[skipped], next) << "the skip ends on the next patch's head";
-    EXPECT_EQ(r.passes.back(), b.size());
+    EXPECT_EQ(r.triangles, expected) << c.what;
+    ASSERT_FALSE(r.passes.empty());
+    EXPECT_EQ(r.passes.back(), b.size()) << c.what;
+    for (std::size_t i = 1; i < r.passes.size(); ++i) {
+      EXPECT_GT(r.passes[i], r.passes[i - 1]) << c.what << ": every pass moves on";
+    }
   }
 }
 

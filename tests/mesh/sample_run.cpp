@@ -1,27 +1,12 @@
 #include "sample_run.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-
 #include "project/run_setup.h"
 
 namespace qlr::test {
 
 namespace fs = std::filesystem;
 
-std::string ProgramOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  const std::string folders = path ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= folders.size()) {
-    const std::size_t end = std::min(folders.find(':', start), folders.size());
-    const fs::path candidate = fs::path(folders.substr(start, end - start)) / name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    start = end + 1;
-  }
-  return {};
-}
+std::string ProgramOnPath(const std::string& name) { return FindProgram(name).value_or(""); }
 
 int MakeSampleInstallation(const fs::path& folder, const std::vector<std::string>& options) {
   Command command = {{std::string(QUILLMERE_TOOLS_DIR) + "/make-sample-xplane", true},

@@ -86,8 +86,8 @@ TwoDimStrArray CutToImageGrid(const TwoDimStrArray& triangles, const ImageGrid& 
                                         ? CellCandidates::ByBoundingBox(triangles, grid)
                                         : CellCandidates::EveryCell(triangleCount, grid);
   TwoDimStrArray out;
-  // A part is mostly a single triangle: reserving that much spares most regrowth of a table
-  // that can hold millions of columns.
+  // Reserved once for what the cut is expected to make: regrowing a table of millions of
+  // columns would copy it and hold two copies for a while.
   ReserveLarge(out, candidates.ExpectedColumns());
   for (int row = 0; row < grid.rows(); ++row) {
     for (int column = 0; column < grid.columns(); ++column) {

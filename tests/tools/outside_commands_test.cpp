@@ -2,10 +2,8 @@
 // packing a generated tile, and DSFTool started through the wine shim.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "platform/tool_process.h"
@@ -20,22 +18,6 @@ using test::ReadFile;
 using test::RunProgram;
 using test::TempDir;
 using test::ToolPath;
-
-// Puts the tools folder (with the wine shim) first on PATH for the life of the object.
-class ToolsFirstOnPath {
- public:
-  ToolsFirstOnPath() {
-    if (const char* old = getenv("PATH")) old_ = old;
-    setenv("PATH", (std::string(QUILLMERE_TOOLS_DIR) + ":" + old_.value_or("/usr/bin:/bin")).c_str(), 1);
-  }
-  ~ToolsFirstOnPath() {
-    if (old_) setenv("PATH", old_->c_str(), 1);
-    else unsetenv("PATH");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 class OutsideCommands : public ::testing::Test {
  protected:
@@ -69,7 +51,7 @@ TEST_F(OutsideCommands, UnpackConvertAndPackAsTheProgramDoes) {
   ASSERT_EQ(ReadFile(tile).substr(0, 8), "XPLNEDSF");
 
   // Convert through wine, as the program always starts DSFTool.
-  ToolsFirstOnPath path;
+  test::ScopedPathPrepend path(QUILLMERE_TOOLS_DIR);
   ASSERT_EQ(runner.Run(Dsftool("--dsf2text", tile, tile.string() + ".txt")), 0);
   const std::string text = ReadFile(tile.string() + ".txt");
   EXPECT_EQ(text.substr(text.size() - 17), "# Result code: 0\n");
@@ -99,7 +81,7 @@ TEST_F(OutsideCommands, UnpackConvertAndPackAsTheProgramDoes) {
 }
 
 TEST_F(OutsideCommands, AFailedConversionShowsInTheExitStatusThroughWine) {
-  ToolsFirstOnPath path;
+  test::ScopedPathPrepend path(QUILLMERE_TOOLS_DIR);
   test::WriteFile(dir / "bad.newdsf.txt", "I\n800\nDSF2TEXT\n\nNOT_A_COMMAND\n");
   EXPECT_NE(runner.Run(Dsftool("--text2dsf", dir / "bad.newdsf.txt", dir / "bad.dsf")), 0);
   EXPECT_FALSE(fs::exists(dir / "bad.dsf"));

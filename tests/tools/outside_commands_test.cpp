@@ -2,14 +2,13 @@
 // packing a generated tile, and DSFTool started through the wine shim.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "platform/tool_process.h"
 #include "support/test_files.h"
+#include "support/tools_on_path.h"
 #include "tools/run_program.h"
 
 namespace qlr {
@@ -20,22 +19,7 @@ using test::ReadFile;
 using test::RunProgram;
 using test::TempDir;
 using test::ToolPath;
-
-// Puts the tools folder (with the wine shim) first on PATH for the life of the object.
-class ToolsFirstOnPath {
- public:
-  ToolsFirstOnPath() {
-    if (const char* old = getenv("PATH")) old_ = old;
-    setenv("PATH", (std::string(QUILLMERE_TOOLS_DIR) + ":" + old_.value_or("/usr/bin:/bin")).c_str(), 1);
-  }
-  ~ToolsFirstOnPath() {
-    if (old_) setenv("PATH", old_->c_str(), 1);
-    else unsetenv("PATH");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using test::ToolsFirstOnPath;
 
 class OutsideCommands : public ::testing::Test {
  protected:

@@ -11,8 +11,8 @@ double ImageRowLatitude(const RunGlobals& g, bool mercator, int row) {
   return RadiansToDegrees(InverseMercatorY(row * g.ImageLatSpan + MercatorOfDegrees(g.LatSouth)));
 }
 
-CellEdges ImageCellEdges(const RunGlobals& g, bool mercator, int column, int row) {
-  CellEdges cell;
+GeoBounds ImageCellEdges(const RunGlobals& g, bool mercator, int column, int row) {
+  GeoBounds cell;
   cell.west = column * g.ImageLonSpan + g.LonWest;
   cell.east = (column + 1) * g.ImageLonSpan + g.LonWest;
   cell.south = ImageRowLatitude(g, mercator, row);

@@ -6,7 +6,8 @@
 
 namespace qlr {
 
-struct CellEdges {
+// A rectangle of longitude and latitude, in degrees.
+struct GeoBounds {
   double west = 0;
   double east = 0;
   double south = 0;
@@ -18,7 +19,7 @@ struct CellEdges {
 double ImageRowLatitude(const RunGlobals& globals, bool mercator, int row);
 
 // The cell of column `column` (from the west) and row `row` (from the south), both from 0.
-CellEdges ImageCellEdges(const RunGlobals& globals, bool mercator, int column, int row);
+GeoBounds ImageCellEdges(const RunGlobals& globals, bool mercator, int column, int row);
 
 // The Mercator ordinate of a latitude in degrees.
 double MercatorOfDegrees(double latitude);

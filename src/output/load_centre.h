@@ -11,7 +11,7 @@
 namespace qlr {
 
 struct LoadCentre {
-  CellEdges cell;
+  GeoBounds cell;
   double latitude = 0;   // the centre, degrees
   double longitude = 0;
   double lonMetres = 0;  // metres per degree of longitude at the centre latitude

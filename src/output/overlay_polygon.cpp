@@ -9,15 +9,15 @@
 
 namespace qlr {
 
-TileBounds TileBoundsAt(const DSFTileList& tiles, int index) {
+GeoBounds TileBoundsAt(const DSFTileList& tiles, int index) {
   const std::size_t i = static_cast<std::size_t>(index);
   return {static_cast<double>(tiles.DSFWest.at(i)), static_cast<double>(tiles.DSFEast.at(i)),
           static_cast<double>(tiles.DSFSouth.at(i)), static_cast<double>(tiles.DSFNorth.at(i))};
 }
 
 std::optional<DrapedPolygon> ClipImageToTile(const RunGlobals& g, bool mercator, int column,
-                                             int row, const TileBounds& tile) {
-  const CellEdges cell = ImageCellEdges(g, mercator, column, row);
+                                             int row, const GeoBounds& tile) {
+  const GeoBounds cell = ImageCellEdges(g, mercator, column, row);
   auto zone = [&](double x, double y) {
     return PointZone(x, y, tile.west, tile.east, tile.south, tile.north);
   };

@@ -4,16 +4,10 @@
 
 #include <optional>
 
+#include "output/image_cell.h"
 #include "project/program_state.h"
 
 namespace qlr {
-
-struct TileBounds {
-  double west = 0;
-  double east = 0;
-  double south = 0;
-  double north = 0;
-};
 
 struct DrapedPolygon {
   double west = 0, east = 0, south = 0, north = 0;  // degrees
@@ -22,7 +16,7 @@ struct DrapedPolygon {
 };
 
 // The bounds of tile `index` of the run's tile list.
-TileBounds TileBoundsAt(const DSFTileList& tiles, int index);
+GeoBounds TileBoundsAt(const DSFTileList& tiles, int index);
 
 // The image in column `column` and row `row` (from 0) as a polygon of the tile, or nothing when
 // none of the image's corners lies strictly inside the tile. A side that reaches beyond the tile
@@ -30,6 +24,6 @@ TileBounds TileBoundsAt(const DSFTileList& tiles, int index);
 // edge (along the Mercator ordinate for Mercator imagery), so the pieces of an image that
 // straddles a border meet with matching texture values.
 std::optional<DrapedPolygon> ClipImageToTile(const RunGlobals& globals, bool mercator, int column,
-                                             int row, const TileBounds& tile);
+                                             int row, const GeoBounds& tile);
 
 }  // namespace qlr

@@ -8,7 +8,7 @@ namespace qlr {
 LoadCentre ComputeLoadCentre(const RunGlobals& g, bool mercator, int column, int row) {
   LoadCentre c;
   c.cell = ImageCellEdges(g, mercator, column, row);
-  const GeoBounds& e = c.cell;
+  const CellEdges& e = c.cell;
   c.longitude = (e.west + e.east) / 2;
   c.latitude =
       mercator ? RadiansToDegrees(InverseMercatorY(

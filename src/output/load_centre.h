@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "output/image_cell.h"
+#include "mesh/image_grid.h"
 #include "project/program_state.h"
 
 namespace qlr {
 
 struct LoadCentre {
-  GeoBounds cell;
+  CellEdges cell;
   double latitude = 0;   // the centre, degrees
   double longitude = 0;
   double lonMetres = 0;  // metres per degree of longitude at the centre latitude

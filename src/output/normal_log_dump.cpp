@@ -5,8 +5,9 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
-#include "project/numbers.h"
+#include "mesh/debug_dump.h"
 
 namespace qlr {
 
@@ -18,12 +19,8 @@ namespace {
 
 }  // namespace
 
-std::string NormalLogDumpName(int dsfIndex) {
-  return "dbg_triarray" + FormatNumber(dsfIndex + 1, 1, 0) + ".txt";
-}
-
 void AppendNormalLogDump(Generation& gen) {
-  const std::string path = NormalLogDumpName(gen.DSFIndex);
+  const std::string path = DebugDumpName("dbg_triarray", gen.DSFIndex);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "ab"),
                                                        &std::fclose);
   if (!file) ThrowAppendError(path, errno);

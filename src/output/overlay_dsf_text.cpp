@@ -30,7 +30,7 @@ void AppendPolygon(std::vector<std::string>& lines, int imageIndex, const Draped
 }  // namespace
 
 std::vector<std::string> OverlayDSFText(const Generation& gen, const std::string& textPath) {
-  const GeoBounds tile = TileBoundsAt(gen.tiles, gen.DSFIndex);
+  const CellEdges tile = TileBoundsAt(gen.tiles, gen.DSFIndex);
   std::vector<std::string> lines{"I",
                                  "800",
                                  "DSF2TEXT",

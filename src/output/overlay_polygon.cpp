@@ -5,19 +5,20 @@
 #include <cstddef>
 
 #include "mesh/zone_code.h"
-#include "output/image_cell.h"
+#include "mesh/image_grid.h"
+#include "project/geo.h"
 
 namespace qlr {
 
-GeoBounds TileBoundsAt(const DSFTileList& tiles, int index) {
+CellEdges TileBoundsAt(const DSFTileList& tiles, int index) {
   const std::size_t i = static_cast<std::size_t>(index);
   return {static_cast<double>(tiles.DSFWest.at(i)), static_cast<double>(tiles.DSFEast.at(i)),
           static_cast<double>(tiles.DSFSouth.at(i)), static_cast<double>(tiles.DSFNorth.at(i))};
 }
 
 std::optional<DrapedPolygon> ClipImageToTile(const RunGlobals& g, bool mercator, int column,
-                                             int row, const GeoBounds& tile) {
-  const GeoBounds cell = ImageCellEdges(g, mercator, column, row);
+                                             int row, const CellEdges& tile) {
+  const CellEdges cell = ImageCellEdges(g, mercator, column, row);
   auto zone = [&](double x, double y) {
     return PointZone(x, y, tile.west, tile.east, tile.south, tile.north);
   };

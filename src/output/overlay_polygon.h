@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "output/image_cell.h"
+#include "mesh/image_grid.h"
 #include "project/program_state.h"
 
 namespace qlr {
@@ -16,7 +16,7 @@ struct DrapedPolygon {
 };
 
 // The bounds of tile `index` of the run's tile list.
-GeoBounds TileBoundsAt(const DSFTileList& tiles, int index);
+CellEdges TileBoundsAt(const DSFTileList& tiles, int index);
 
 // The image in column `column` and row `row` (from 0) as a polygon of the tile, or nothing when
 // none of the image's corners lies strictly inside the tile. A side that reaches beyond the tile
@@ -24,6 +24,6 @@ GeoBounds TileBoundsAt(const DSFTileList& tiles, int index);
 // edge (along the Mercator ordinate for Mercator imagery), so the pieces of an image that
 // straddles a border meet with matching texture values.
 std::optional<DrapedPolygon> ClipImageToTile(const RunGlobals& globals, bool mercator, int column,
-                                             int row, const GeoBounds& tile);
+                                             int row, const CellEdges& tile);
 
 }  // namespace qlr

@@ -3,6 +3,9 @@
 #include <array>
 #include <chrono>
 
+#include "mesh/dsf_import.h"
+#include "mesh/multi_image_cut.h"
+#include "mesh/triangle_sort.h"
 #include "output/new_mesh_tiles.h"
 #include "output/overlay_dsf.h"
 #include "output/pol_writer.h"
@@ -22,7 +25,7 @@ bool GenerateNewMesh(Generation& gen, RunContext& ctx) {
   ctx.LogMessage("Generating X-Plane files via Method 1", true);
   WriteTERFiles(gen, ctx);
   // The per-tile steps, in their order.
-  const std::array<TileStep, 0> steps{};
+  const std::array<TileStep, 3> steps{ReadDSFTriangles, SortTriangles, CorrectMultiImageTriangles};
   if (!RunNewMeshTiles(gen, ctx, steps)) return false;
   gen.DefLines = {};
   return true;

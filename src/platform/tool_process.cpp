@@ -25,25 +25,6 @@ bool IsRegularFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The program to start: a first word naming an existing file as it stands, otherwise the first
-// executable file of that name along PATH (an empty PATH entry is the working directory).
-std::optional<std::string> FindProgram(const std::string& name) {
-  if (name.empty()) return std::nullopt;
-  if (IsRegularFile(name)) return name;
-  if (name.find('/') != std::string::npos) return std::nullopt;
-  const char* pathVariable = std::getenv("PATH");
-  std::string_view path = pathVariable ? pathVariable : "/usr/local/bin:/usr/bin:/bin";
-  while (true) {
-    std::size_t colon = path.find(':');
-    std::string folder(path.substr(0, colon));
-    std::string candidate = folder.empty() ? name : folder + "/" + name;
-    if (IsRegularFile(candidate) && access(candidate.c_str(), X_OK) == 0) return candidate;
-    if (colon == std::string_view::npos) break;
-    path.remove_prefix(colon + 1);
-  }
-  return std::nullopt;
-}
-
 // posix_spawn file actions that put standard input, output and error on the null device.
 class NullStreams {
  public:
@@ -81,6 +62,23 @@ int WaitForExit(pid_t pid) {
 }
 
 }  // namespace
+
+std::optional<std::string> FindProgram(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  if (IsRegularFile(name)) return name;
+  if (name.find('/') != std::string::npos) return std::nullopt;
+  const char* pathVariable = std::getenv("PATH");
+  std::string_view path = pathVariable ? pathVariable : "/usr/local/bin:/usr/bin:/bin";
+  while (true) {
+    std::size_t colon = path.find(':');
+    std::string folder(path.substr(0, colon));
+    std::string candidate = folder.empty() ? name : folder + "/" + name;
+    if (IsRegularFile(candidate) && access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (colon == std::string_view::npos) break;
+    path.remove_prefix(colon + 1);
+  }
+  return std::nullopt;
+}
 
 int ToolProcess::Run(const Command& command) {
   if (command.empty() || command.front().text.empty()) {

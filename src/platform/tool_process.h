@@ -3,6 +3,7 @@
 // blanks or quote characters always reaches the program as one argument. The one-string form
 // (parts joined by single blanks, paths in double quotes) is how a command is shown and tested.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ std::string CommandLineText(const Command& command);
 // Splits a one-string command line into its words: blanks, tabs and line ends separate words; a
 // part in double quotes is one word (blanks included) without its quotes.
 std::vector<std::string> SplitCommandLine(std::string_view line);
+
+// The program a command starts: a first word naming an existing file as it stands, otherwise
+// the first executable file of that name along PATH (an empty PATH entry is the working
+// directory); nothing when there is none.
+std::optional<std::string> FindProgram(const std::string& name);
 
 // Raised when a program cannot be found or started.
 class ToolStartError : public std::runtime_error {

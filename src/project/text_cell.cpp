@@ -1,5 +1,6 @@
 #include "project/text_cell.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -14,6 +15,12 @@ constexpr std::size_t kInlineCapacity = 7;
 constexpr int kFractionDigits = 9;
 // Values kept in billionths use 62 bits; keep well inside them.
 constexpr std::uint64_t kMaxBillionths = std::uint64_t{1} << 60;
+// Number makes cells of values below this without writing their text, unless they lie within
+// kTieMargin billionths of a rounding tie.
+constexpr double kDirectLimit = 1e6;
+constexpr long double kTieMargin = 1e-3L;
+// Adding and taking away 1.5 x 2^63 leaves a whole number next to any long double below 2^62.
+constexpr long double kWholeNumberShift = 0x1.8p63L;
 
 // Reads the text FormatNumber(v, 10, 9) would write: "-"?, whole digits without leading
 // zeros, ".", nine digits. Sets negativeZero for "-0.000000000".
@@ -101,6 +108,33 @@ TextCell& TextCell::operator=(TextCell&& other) noexcept {
 }
 
 TextCell TextCell::Number(double value) {
+  // Below a million the text has all nine decimals within its 15 significant digits and is the
+  // value rounded to whole billionths. When the scaled value lies clearly away from a rounding
+  // tie (farther than the few units of 2^-64 either computation can be off by), that rounding
+  // is plain and the cell is made without writing the text. Ties, near-ties and larger values
+  // take the formatter.
+  if (std::fabs(value) < kDirectLimit) {
+    const long double scaled = static_cast<long double>(value) * 1e9L;
+    // A whole number near the scaled value, without floor or an integer conversion of a long
+    // double: those switch the x87 unit's rounding mode, which costs more than the rest.
+    long double whole = (scaled + kWholeNumberShift) - kWholeNumberShift;
+    long double part = scaled - whole;
+    if (part > 0.5L) {
+      whole += 1;
+      part -= 1;
+    } else if (part < -0.5L) {
+      whole -= 1;
+      part += 1;
+    }
+    if (0.5L - std::fabs(part) > kTieMargin) {
+      const auto billionths = static_cast<std::int64_t>(static_cast<double>(whole));
+      TextCell cell;
+      const std::int64_t stored =
+          billionths == 0 && std::signbit(value) ? kNegativeZero : billionths;
+      cell.bits_ = (static_cast<std::uint64_t>(stored) << 2) | kNumber;
+      return cell;
+    }
+  }
   char buffer[FormatBufferSize];
   const std::size_t length = FormatNumberTo(buffer, value, NumberWidth, NumberDecimals);
   return TextCell(std::string_view(buffer, length));

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/huge_pages.h"
+
 namespace qlr {
 
 namespace {
@@ -17,18 +19,24 @@ std::string ReadWholeFile(const std::string& path) {
     throw std::runtime_error("Cannot open " + path + ": " + std::strerror(errno));
   }
   struct stat info {};
-  if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+  const bool haveInfo = fstat(fileno(file), &info) == 0;
+  if (haveInfo && S_ISDIR(info.st_mode)) {
     std::fclose(file);
     throw std::runtime_error("Cannot read " + path + ": it is a folder");
   }
+  // Read a file of known size straight into its final place: a tile's text is hundreds of
+  // megabytes, and a copy through a small chunk (or a page fault per small page) is what the
+  // reading would otherwise cost.
   std::string buffer;
-  char chunk[1 << 16];
-  // Size the buffer once when the size is known, then read in place.
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    if (size > 0) buffer.reserve(static_cast<std::size_t>(size));
-    std::rewind(file);
+  if (haveInfo && S_ISREG(info.st_mode) && info.st_size > 0) {
+    const auto size = static_cast<std::size_t>(info.st_size);
+    buffer.reserve(size);
+    AdviseHugePages(buffer.data(), size);
+    buffer.resize(size);
+    buffer.resize(std::fread(buffer.data(), 1, size, file));
   }
+  // Whatever is left (a file that grew, or one whose size is not known beforehand).
+  char chunk[1 << 16];
   for (;;) {
     const std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
     buffer.append(chunk, got);
@@ -65,8 +73,8 @@ void TextLines::Index() {
   for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', size - static_cast<std::size_t>(p - data)))) != nullptr; ++p) {
     ++lineFeeds;
   }
-  starts_.reserve(lineFeeds + 1);
-  lengths_.reserve(lineFeeds + 1);
+  ReserveLarge(starts_, lineFeeds + 1);
+  ReserveLarge(lengths_, lineFeeds + 1);
 
   const bool hasCarriageReturn = std::memchr(data, '\r', size) != nullptr;
   std::size_t start = 0;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "output/normal_log_dump.h"
 #include "output/output_fixtures.h"
 
 namespace qlr {
@@ -68,7 +67,7 @@ TEST_F(NewMeshTiles, StepsRunInOrderForEveryTileAndEachTileIsFinished) {
   EXPECT_TRUE(run.gen.tables.NewGoodTris.empty());
   EXPECT_FALSE(fs::exists(Raster(0)));
   EXPECT_FALSE(fs::exists(Raster(1)));
-  EXPECT_FALSE(fs::exists(NormalLogDumpName(0))) << "no dump outside debug output mode";
+  EXPECT_FALSE(fs::exists("dbg_triarray1.txt")) << "no dump outside debug output mode";
 }
 
 TEST_F(NewMeshTiles, CancelDuringAStepStopsBeforeTheNextOneAndLeavesTheTile) {
@@ -78,7 +77,7 @@ TEST_F(NewMeshTiles, CancelDuringAStepStopsBeforeTheNextOneAndLeavesTheTile) {
   EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1"}));
   EXPECT_FALSE(run.gen.tables.NewGoodTris.empty()) << "the tables are left to the end handler";
   EXPECT_TRUE(fs::exists(Raster(0)));
-  EXPECT_FALSE(fs::exists(NormalLogDumpName(0)));
+  EXPECT_FALSE(fs::exists("dbg_triarray1.txt"));
 }
 
 TEST_F(NewMeshTiles, CancelDuringTheLastStepFinishesTheTileAndStopsBeforeTheNext) {

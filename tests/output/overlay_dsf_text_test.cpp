@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "output/image_cell.h"
+#include "project/geo.h"
 #include "output/output_fixtures.h"
 
 namespace qlr {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -17,7 +18,6 @@
 #include "platform/tool_process.h"
 #include "project/recording_run_context.h"
 #include "support/test_files.h"
-#include "support/tools_on_path.h"
 
 namespace qlr {
 namespace {
@@ -125,7 +125,8 @@ class XPlaneRun : public ::testing::Test {
   test::TempDir dir;
   fs::path xplane = dir / "X-Plane 11";
   test::ScopedChdir chdir;
-  test::ToolsFirstOnPath toolsOnPath;
+  // "wine" reaches the shim, which runs the stand-in DSFTool.
+  test::ScopedPathPrepend toolsOnPath{QUILLMERE_TOOLS_DIR};
   RecordingRunContext ctx;
   Generation gen;
 };
@@ -241,28 +242,61 @@ TEST_F(XPlaneRun, NewMeshStopsAtTheGateWhenTilesAreMissing) {
 TEST_F(XPlaneRun, NewMeshWritesTheTerFilesAndCleansUpEachTile) {
   InstallTiles();
   ctx.settings.cmboMethod = MethodNewMesh;
-  const fs::path raster = Installed("+33-090").string() + ".txt.elevation.raw";
-  test::WriteFile(raster, "left by DSFTool");
+  const fs::path leftOver = Installed("+33-090").string() + ".earlier.raw";
+  test::WriteFile(leftOver, "left by an earlier conversion");
   GenerateXPlane(gen, ctx);
 
   const Entries log = ctx.logEntries();
-  const std::size_t setup = SetupLines().size();
-  ASSERT_GE(log.size(), setup + 5);
-  EXPECT_EQ(Entries(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(setup + 3)),
-            [&] {
-              Entries e = SetupLines();
-              e.insert(e.end(), {{kSeparator, false},
-                                 {"Generating X-Plane files via Method 1", true},
-                                 {"Writing TER files", true}});
-              return e;
-            }());
+  Entries frame = SetupLines();
+  frame.insert(frame.end(), {{kSeparator, false},
+                             {"Generating X-Plane files via Method 1", true},
+                             {"Writing TER files", true}});
+  ASSERT_GE(log.size(), frame.size() + 2);
+  EXPECT_EQ(Entries(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(frame.size())), frame);
+  // The tile steps log between the frame's lines, tile by tile.
+  const auto firstOfTile2 = std::find(log.begin(), log.end(), LogEntry{"Converting original DSF 2", true});
+  EXPECT_NE(firstOfTile2, log.end());
   EXPECT_TRUE(IsDoneLine(log[log.size() - 2]));
   EXPECT_EQ(log.back(), (LogEntry{kSeparator, false}));
+
   EXPECT_EQ(test::ReadLines(Scenery() / "terrain/Test_2_2.ter").back(),
             "LOAD_CENTER 33.625000 -89.000000 46394 1024");
-  EXPECT_FALSE(fs::exists(raster));
-  EXPECT_TRUE(fs::exists(Installed("+33-090")));
+  // DSFTool's rasters of both tiles are gone; the tiles themselves stay.
+  for (const char* tile : {"+33-090", "+33-089"}) {
+    EXPECT_FALSE(fs::exists(Installed(tile).string() + ".txt.elevation.raw")) << tile;
+    EXPECT_TRUE(fs::exists(Installed(tile))) << tile;
+  }
+  EXPECT_FALSE(fs::exists(leftOver));
   EXPECT_TRUE(gen.DefLines.empty());
+  EXPECT_TRUE(gen.tables.NewGoodTris.empty());
+  EXPECT_EQ(gen.DSFIndex, 1);
+  EXPECT_EQ(gen.tools, nullptr);
+}
+
+TEST_F(XPlaneRun, NewMeshInDebugOutputModeDumpsEachTileAndKeepsTheRasters) {
+  InstallTiles();
+  ctx.settings.cmboMethod = MethodNewMesh;
+  gen.flags.DebugOutput = true;
+  GenerateXPlane(gen, ctx);
+
+  EXPECT_TRUE(IsDoneLine(ctx.logEntries()[ctx.logEntries().size() - 2]));
+  for (const char* dump : {"dbg_triarray1.txt", "dbg_triarray2.txt"}) {
+    EXPECT_TRUE(fs::is_regular_file(dir / "work" / dump)) << dump;
+  }
+  for (const char* tile : {"+33-090", "+33-089"}) {
+    EXPECT_TRUE(fs::exists(Installed(tile).string() + ".txt.elevation.raw")) << tile;
+  }
+}
+
+TEST_F(XPlaneRun, NewMeshCanceledBeforeTheFirstTileWritesOnlyTheTerFiles) {
+  InstallTiles();
+  ctx.settings.cmboMethod = MethodNewMesh;
+  gen.flags.CancelRequested = true;
+  GenerateXPlane(gen, ctx);
+
+  // No tile step ran and no closing line was logged.
+  EXPECT_EQ(ctx.logEntries().back(), (LogEntry{"Writing TER files", true}));
+  EXPECT_TRUE(fs::is_regular_file(Scenery() / "terrain/Test_3_2.ter"));
   EXPECT_EQ(gen.tools, nullptr);
 }
 

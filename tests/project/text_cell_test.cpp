@@ -44,6 +44,35 @@ TEST(TextCellTest, NumberIsTheNineDecimalText) {
   }
 }
 
+// Number makes most cells without writing the text; it must agree with the formatter
+// everywhere, ties and near-ties of the ninth decimal included.
+TEST(TextCellTest, NumberAgreesWithTheFormatterNearRoundingTies) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> coordinate(-400.0, 400.0);
+  std::uniform_real_distribution<double> wide(-2e6, 2e6);
+  std::uniform_int_distribution<long long> billionths(-999999999999999LL, 999999999999999LL);
+  std::uniform_real_distribution<double> nudge(-2e-3, 2e-3);
+  std::vector<double> values = {0.0, -0.0, 1e-12, -1e-12, 5e-10, -5e-10, 1.5e-9, 2.5e-9,
+                                999999.9999999995, -999999.9999999995, 1e6, -1e6, 0.1234567895};
+  for (int i = 0; i < 200000; ++i) {
+    switch (i % 4) {
+      case 0: values.push_back(coordinate(random)); break;
+      case 1: values.push_back(wide(random)); break;
+      // Near whole and half billionths, where the rounding is decided.
+      case 2: values.push_back(static_cast<double>(billionths(random)) / 1e9); break;
+      default:
+        values.push_back(
+            (static_cast<double>(billionths(random) % 1000000000000LL) + 0.5 + nudge(random)) / 1e9);
+    }
+  }
+  for (double v : values) {
+    const std::string text = FormatNumber(v, NumberWidth, NumberDecimals);
+    const TextCell cell = TextCell::Number(v);
+    ASSERT_EQ(cell.str(), text) << v;
+    ASSERT_TRUE(cell == TextCell(text)) << text;
+  }
+}
+
 TEST(TextCellTest, ParseAgreesWithParseFloat) {
   std::mt19937_64 random(42);
   std::uniform_real_distribution<double> coordinate(-400.0, 400.0);

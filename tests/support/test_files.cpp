@@ -31,6 +31,19 @@ ScopedChdir::~ScopedChdir() {
   fs::current_path(previous_, ec);
 }
 
+ScopedPathPrepend::ScopedPathPrepend(const std::string& folder) {
+  if (const char* old = getenv("PATH")) {
+    hadPath_ = true;
+    oldPath_ = old;
+  }
+  setenv("PATH", (folder + ":" + (hadPath_ ? oldPath_ : std::string("/usr/bin:/bin"))).c_str(), 1);
+}
+
+ScopedPathPrepend::~ScopedPathPrepend() {
+  if (hadPath_) setenv("PATH", oldPath_.c_str(), 1);
+  else unsetenv("PATH");
+}
+
 void WriteFile(const fs::path& path, const std::string& text) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -36,6 +36,20 @@ class ScopedChdir {
   std::filesystem::path previous_;
 };
 
+// Puts a folder first on PATH for the lifetime of the object (the tools folder, so that "wine"
+// finds the shim), and restores PATH afterwards.
+class ScopedPathPrepend {
+ public:
+  explicit ScopedPathPrepend(const std::string& folder);
+  ~ScopedPathPrepend();
+  ScopedPathPrepend(const ScopedPathPrepend&) = delete;
+  ScopedPathPrepend& operator=(const ScopedPathPrepend&) = delete;
+
+ private:
+  bool hadPath_ = false;
+  std::string oldPath_;
+};
+
 // Writes text to a file as it stands (creating parent folders).
 void WriteFile(const std::filesystem::path& path, const std::string& text);
 // The whole file as bytes; throws when it cannot be read.

@@ -8,7 +8,6 @@
 
 #include "platform/tool_process.h"
 #include "support/test_files.h"
-#include "support/tools_on_path.h"
 #include "tools/run_program.h"
 
 namespace qlr {
@@ -19,7 +18,6 @@ using test::ReadFile;
 using test::RunProgram;
 using test::TempDir;
 using test::ToolPath;
-using test::ToolsFirstOnPath;
 
 class OutsideCommands : public ::testing::Test {
  protected:
@@ -53,7 +51,7 @@ TEST_F(OutsideCommands, UnpackConvertAndPackAsTheProgramDoes) {
   ASSERT_EQ(ReadFile(tile).substr(0, 8), "XPLNEDSF");
 
   // Convert through wine, as the program always starts DSFTool.
-  ToolsFirstOnPath path;
+  test::ScopedPathPrepend path(QUILLMERE_TOOLS_DIR);
   ASSERT_EQ(runner.Run(Dsftool("--dsf2text", tile, tile.string() + ".txt")), 0);
   const std::string text = ReadFile(tile.string() + ".txt");
   EXPECT_EQ(text.substr(text.size() - 17), "# Result code: 0\n");
@@ -83,7 +81,7 @@ TEST_F(OutsideCommands, UnpackConvertAndPackAsTheProgramDoes) {
 }
 
 TEST_F(OutsideCommands, AFailedConversionShowsInTheExitStatusThroughWine) {
-  ToolsFirstOnPath path;
+  test::ScopedPathPrepend path(QUILLMERE_TOOLS_DIR);
   test::WriteFile(dir / "bad.newdsf.txt", "I\n800\nDSF2TEXT\n\nNOT_A_COMMAND\n");
   EXPECT_NE(runner.Run(Dsftool("--text2dsf", dir / "bad.newdsf.txt", dir / "bad.dsf")), 0);
   EXPECT_FALSE(fs::exists(dir / "bad.dsf"));

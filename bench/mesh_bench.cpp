@@ -1,0 +1,193 @@
+// mesh_bench: times the mesh steps of one DSF tile on a large generated X-Plane 10 tile.
+//
+//   mesh_bench [--triangles N] [--work DIR]
+//
+// Writes a sample installation with one 7z-packed tile of about N terrain triangles (default
+// 2000000) with make-sample-xplane, sets up a run whose 16 x 16 images cover the middle quarter
+// of the tile, and runs the steps one after another, each on what the previous ones left, as
+// the X-Plane driver does. DSFTool is the stand-in, started through the wine shim (the build's
+// tools folder goes first on PATH); 7-Zip is the installed 7za. For each step it prints the wall
+// time, the time spent in outside programs within it, and the process's peak memory so far.
+
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "mesh/dsf_import.h"
+#include "mesh/multi_image_cut.h"
+#include "mesh/triangle_sort.h"
+#include "platform/tool_process.h"
+#include "project/program_state.h"
+#include "project/recording_run_context.h"
+#include "project/run_setup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct BenchStep {
+  const char* name;
+  void (*run)(qlr::Generation&, qlr::RunContext&);
+};
+
+// The steps in the X-Plane driver's order; a later step adds itself with one line here.
+constexpr BenchStep kSteps[] = {
+    {"import (ReadDSFTriangles)", qlr::ReadDSFTriangles},
+    {"sort (SortTriangles)", qlr::SortTriangles},
+    {"multi-image cut (CorrectMultiImageTriangles)", qlr::CorrectMultiImageTriangles},
+};
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Megabytes of 10^6 bytes, as the text's size is given.
+double PeakMegabytes(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  return static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6;  // ru_maxrss is in kibibytes
+}
+
+// Runs the real programs and keeps the time they take.
+class TimedToolRunner final : public qlr::ToolRunner {
+ public:
+  int Run(const qlr::Command& command) override {
+    const auto start = Clock::now();
+    const int status = runner_.Run(command);
+    spent_ += Clock::now() - start;
+    return status;
+  }
+  double TakeSeconds() {
+    const double s = Seconds(spent_);
+    spent_ = {};
+    return s;
+  }
+
+ private:
+  qlr::ToolProcess runner_;
+  Clock::duration spent_{};
+};
+
+struct Options {
+  long long triangles = 2000000;
+  std::string work;
+};
+
+Options ParseOptions(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--triangles" && i + 1 < argc)
+      o.triangles = std::atoll(argv[++i]);
+    else if (arg == "--work" && i + 1 < argc)
+      o.work = argv[++i];
+    else
+      throw std::invalid_argument("usage: mesh_bench [--triangles N] [--work DIR]");
+  }
+  return o;
+}
+
+void GenerateInstallation(const Options& o, const fs::path& xplane, qlr::ToolRunner& tools) {
+  const auto start = Clock::now();
+  const int status = tools.Run({{std::string(QUILLMERE_TOOLS_DIR) + "/make-sample-xplane", true},
+                                {"--output", false},
+                                {xplane.string(), true},
+                                {"--version", false},
+                                {"10", false},
+                                {"--west", false},
+                                {"-90", false},
+                                {"--east", false},
+                                {"-89", false},
+                                {"--south", false},
+                                {"33", false},
+                                {"--north", false},
+                                {"34", false},
+                                {"--triangles", false},
+                                {std::to_string(o.triangles), false}});
+  if (status != 0) throw std::runtime_error("make-sample-xplane failed");
+  std::printf("sample tile generated (make-sample-xplane, packed with 7za): %.2f s\n",
+              Seconds(Clock::now() - start));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = ParseOptions(argc, argv);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    setenv("PATH", (std::string(QUILLMERE_TOOLS_DIR) + ":" + oldPath).c_str(), 1);
+
+    fs::path work = options.work;
+    const bool ownWork = work.empty();
+    if (ownWork) {
+      std::string pattern = (fs::temp_directory_path() / "quillmere-bench-XXXXXX").string();
+      if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a work folder");
+      work = pattern;
+    }
+    const fs::path xplane = work / "X-Plane 10";
+
+    TimedToolRunner tools;
+    qlr::ToolProcess plainRunner;
+    GenerateInstallation(options, xplane, plainRunner);
+
+    qlr::RecordingRunContext ctx;
+    ctx.settings.txtSceneryName = "Bench";
+    ctx.settings.txtLonImages = "16";
+    ctx.settings.txtLatImages = "16";
+    ctx.settings.txtLonWest = "-89.75";
+    ctx.settings.txtLonEast = "-89.25";
+    ctx.settings.txtLatSouth = "33.25";
+    ctx.settings.txtLatNorth = "33.75";
+    ctx.settings.cmboVersion = qlr::Version10;
+    ctx.paths.XPlanePath = xplane.string();
+    ctx.paths.DSFToolPath = std::string(QUILLMERE_TOOLS_DIR) + "/dsftool";
+    ctx.paths.SevenZipPath = qlr::FindProgram("7za").value_or("");
+    if (ctx.paths.SevenZipPath.empty()) throw std::runtime_error("7za not found on PATH");
+
+    qlr::Generation gen;
+    gen.flags.RunMode = "xplane";
+    qlr::SetupGeneration(gen, ctx);
+    if (!gen.flags.InputsValid || !gen.flags.AllDSFFound || gen.tiles.size() != 1) {
+      for (const std::string& line : ctx.logLines()) std::cerr << line << "\n";
+      throw std::runtime_error("the run set-up failed");
+    }
+    gen.tools = &tools;
+    gen.DSFIndex = 0;
+
+    std::printf("%-46s %9s %9s %11s\n", "step", "wall s", "tools s", "peak MB");
+    for (const BenchStep& step : kSteps) {
+      const auto start = Clock::now();
+      step.run(gen, ctx);
+      const double wall = Seconds(Clock::now() - start);
+      const double inTools = tools.TakeSeconds();
+      std::printf("%-46s %9.3f %9.3f %11.1f\n", step.name, wall, inTools,
+                  PeakMegabytes(RUSAGE_SELF));
+      if (step.run == qlr::ReadDSFTriangles) {
+        const double megabytes = static_cast<double>(gen.tables.DSFLines.byteSize()) / 1e6;
+        std::printf("  text: %.1f MB, %zu lines; %.1f MB/s without the outside programs\n",
+                    megabytes, gen.tables.DSFLines.size(), megabytes / (wall - inTools));
+      }
+    }
+    const qlr::TileTables& t = gen.tables;
+    std::printf(
+        "tables: PlanePoints %zu columns, BadEdgeTris %zu, BadTris %zu columns, "
+        "NewGoodTris %zu columns\n",
+        t.PlanePoints.size(), t.BadEdgeTris.size(), t.BadTris.size(), t.NewGoodTris.size());
+    std::printf("peak memory: %.1f MB (%.2f x the text); outside programs' peak %.1f MB\n",
+                PeakMegabytes(RUSAGE_SELF),
+                PeakMegabytes(RUSAGE_SELF) / (static_cast<double>(t.DSFLines.byteSize()) / 1e6),
+                PeakMegabytes(RUSAGE_CHILDREN));
+    if (ownWork) fs::remove_all(work);
+  } catch (const std::exception& e) {
+    std::cerr << "mesh_bench: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,119 @@
+#include "mesh/multi_image_cut.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "mesh/cell_candidates.h"
+#include "mesh/debug_dump.h"
+#include "mesh/image_marker.h"
+#include "mesh/triangle_clip.h"
+#include "mesh/zone_code.h"
+#include "platform/huge_pages.h"
+#include "project/numbers.h"
+#include "project/program_state.h"
+#include "project/run_context.h"
+
+namespace qlr {
+
+namespace {
+
+constexpr std::size_t kLargestFan = 7;
+
+TriangleVertex ReadVertex(const VertexColumn& column) {
+  return {column[RowLon].Parse(), column[RowLat].Parse(), column[RowElev].Parse(),
+          column[RowNormalX].Parse(), column[RowNormalZ].Parse()};
+}
+
+// The texts of one point. Normals still to be computed and the texture rows are the same few
+// values over and over.
+VertexColumn PointColumn(const MeshPoint& p) {
+  static const TextCell kNoValue = TextCell::Number(NoValue);
+  static const TextCell kZero = TextCell::Number(0.0);
+  VertexColumn column;
+  for (std::size_t r = 0; r < PatchVertexValues; ++r) {
+    const double v = p[r];
+    if (v == NoValue)
+      column[r] = kNoValue;
+    else if (v == 0.0 && !std::signbit(v))
+      column[r] = kZero;
+    else
+      column[r] = TextCell::Number(v);
+  }
+  return column;
+}
+
+// Appends the part of triangle `first` (its columns first .. first + 2) inside the cell.
+void CutTriangle(const TwoDimStrArray& triangles, std::size_t first, const CellEdges& cell,
+                 ElevationRule rule, TwoDimStrArray& out) {
+  const TriangleVertex v[3] = {ReadVertex(triangles[first]), ReadVertex(triangles[first + 1]),
+                               ReadVertex(triangles[first + 2])};
+  int codes[3];
+  for (int k = 0; k < 3; ++k)
+    codes[k] = PointZone(v[k].x, v[k].y, cell.west, cell.east, cell.south, cell.north);
+  const PointList part =
+      ClipTriangleToRect(codes[0], codes[1], codes[2], ClipPart::Inside, v[0], v[1], v[2],
+                         cell.west, cell.east, cell.south, cell.north, rule);
+  const std::size_t n = part.size();
+  if (part.IsEmptyResult() || n < 3 || n > kLargestFan) return;
+
+  VertexColumn columns[kLargestFan];
+  for (std::size_t i = 0; i < n; ++i) columns[i] = PointColumn(part[i]);
+  GrowLarge(out, 3 * (n - 2));
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    out.push_back(columns[0]);
+    out.push_back(columns[i]);
+    out.push_back(columns[i + 1]);
+  }
+}
+
+void WriteNewGoodTrisDump(const TwoDimStrArray& table, int dsfIndex) {
+  DumpWriter out(DebugDumpName("dbg_newgoodtris", dsfIndex));
+  for (const VertexColumn& column : table) {
+    for (const TextCell& cell : column) out << cell << ' ';
+    out.EndLine();
+  }
+  out.Close();
+}
+
+}  // namespace
+
+TwoDimStrArray CutToImageGrid(const TwoDimStrArray& triangles, const ImageGrid& grid,
+                              ElevationRule rule, CellPreselection preselection,
+                              const std::function<void()>& cellDone) {
+  const std::size_t triangleCount = triangles.size() / 3;
+  const CellCandidates candidates = preselection == CellPreselection::BoundingBox
+                                        ? CellCandidates::ByBoundingBox(triangles, grid)
+                                        : CellCandidates::EveryCell(triangleCount, grid);
+  TwoDimStrArray out;
+  // Reserved once for what the cut is expected to make: regrowing a table of millions of
+  // columns would copy it and hold two copies for a while.
+  ReserveLarge(out, candidates.ExpectedColumns());
+  for (int row = 0; row < grid.rows(); ++row) {
+    for (int column = 0; column < grid.columns(); ++column) {
+      out.push_back(ImageMarker(column + 1, row + 1));
+      const CellEdges cell = grid.Cell(column, row);
+      candidates.ForEach(column, row,
+                         [&](std::size_t t) { CutTriangle(triangles, 3 * t, cell, rule, out); });
+      if (cellDone) cellDone();
+    }
+  }
+  return out;
+}
+
+void CorrectMultiImageTriangles(Generation& gen, RunContext& ctx) {
+  const TwoDimStrArray& badTris = gen.tables.BadTris;
+  if (badTris.empty()) return;
+
+  const RunGlobals& g = gen.globals;
+  ctx.LogMessage(
+      "Correcting multi-image triangles within DSF " + FormatNumber(gen.DSFIndex + 1, 1, 0), true);
+  ctx.SetupProgress(0, g.LonImages * g.LatImages, 1);
+  const ImageGrid grid(g, IsMercator(gen.settings));
+  gen.tables.NewGoodTris =
+      CutToImageGrid(badTris, grid, ElevationRuleForVersion(gen.settings.cmboVersion),
+                     CellPreselection::BoundingBox, [&ctx] { ctx.StepProgress(); });
+  if (gen.flags.DebugOutput) WriteNewGoodTrisDump(gen.tables.NewGoodTris, gen.DSFIndex);
+}
+
+}  // namespace qlr

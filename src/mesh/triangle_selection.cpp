@@ -1,0 +1,119 @@
+#include "mesh/triangle_selection.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "mesh/dsf_text_line.h"
+#include "mesh/rect_clearance.h"
+#include "mesh/triangle_crossing.h"
+#include "mesh/zone_code.h"
+#include "platform/huge_pages.h"
+#include "project/numbers.h"
+
+namespace qlr {
+
+namespace {
+
+std::int32_t LineIndex(std::size_t line) {
+  if (line > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    throw std::length_error("DSF text with more lines than a line index can count");
+  }
+  return static_cast<std::int32_t>(line);
+}
+
+VertexColumn VertexLineColumn(std::string_view line) {
+  std::string_view words[6];
+  SplitLineWords(line, words, 6);
+  VertexColumn column;
+  column[RowLon] = TextCell::Number(ParseFloat(words[1]));
+  column[RowLat] = TextCell::Number(ParseFloat(words[2]));
+  column[RowElev] = TextCell(words[3]);
+  column[RowNormalX] = TextCell(words[4]);
+  column[RowNormalZ] = TextCell(words[5]);
+  return column;
+}
+
+// The columns of the last few vertex lines: triangles of strips and fans share their lines.
+class ColumnCache {
+ public:
+  explicit ColumnCache(const TextLines& lines) : lines_(lines) {}
+
+  const VertexColumn& Column(std::int32_t line) {
+    Entry& e = entries_[static_cast<std::size_t>(line) % kSize];
+    if (e.line != line) {
+      e.line = line;
+      e.column = VertexLineColumn(lines_[static_cast<std::size_t>(line)]);
+    }
+    return e.column;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 16;
+  struct Entry {
+    std::int32_t line = -1;
+    VertexColumn column;
+  };
+  const TextLines& lines_;
+  Entry entries_[kSize];
+};
+
+}  // namespace
+
+TriangleClass ClassifyByZones(int z1, int z2, int z3, bool crossesBorder) {
+  if (z1 == ZoneInside && z2 == ZoneInside && z3 == ZoneInside) return TriangleClass::Inside;
+  if (ClassifyTriangleZones(z1, z2, z3) > 0) return TriangleClass::Inside;
+  return crossesBorder ? TriangleClass::Crossing : TriangleClass::Dropped;
+}
+
+void TriangleSelector::Add(const DSFPrimitive& primitive) {
+  if (primitive.count < 3) return;
+  if (places_.size() < primitive.count) places_.resize(primitive.count);
+  for (std::size_t i = 0; i < primitive.count; ++i) {
+    std::string_view words[3];
+    SplitLineWords(lines_[primitive.first + i], words, 3);
+    Place& p = places_[i];
+    p.x = ParseFloat(words[1]);
+    p.y = ParseFloat(words[2]);
+    p.zone = PointZone(p.x, p.y, area_.west, area_.east, area_.south, area_.north);
+  }
+  ForEachTriangle(primitive, [&](const DSFTriangleLines& t) { Handle(t, primitive.first); });
+}
+
+void TriangleSelector::Handle(const DSFTriangleLines& t, std::size_t first) {
+  const Place& a = places_[t.vertex[0] - first];
+  const Place& b = places_[t.vertex[1] - first];
+  const Place& c = places_[t.vertex[2] - first];
+  const bool inside = ClassifyByZones(a.zone, b.zone, c.zone, false) == TriangleClass::Inside;
+  // The crossing test only decides between crossing and dropped, and most of a tile lies clear
+  // of the area.
+  const bool crossing = !inside &&
+                        !TriangleClearOfRect(a.x, a.y, b.x, b.y, c.x, c.y, area_.west, area_.east,
+                                             area_.south, area_.north) &&
+                        TriangleCrossesRect(a.x, a.y, b.x, b.y, c.x, c.y, area_.west, area_.east,
+                                            area_.south, area_.north);
+  if (!inside && !crossing) return;
+  kept_.push_back({LineIndex(t.anchor),
+                   {LineIndex(t.vertex[0]), LineIndex(t.vertex[1]), LineIndex(t.vertex[2])},
+                   crossing});
+  if (crossing) ++crossingCount_;
+}
+
+void TriangleSelector::WriteTables(TileTables& tables) const {
+  ReserveLarge(tables.PointIndex, tables.PointIndex.size() + kept_.size());
+  ReserveLarge(tables.PlanePoints, tables.PlanePoints.size() + 3 * kept_.size());
+  ReserveLarge(tables.BadEdgePointIndex, tables.BadEdgePointIndex.size() + crossingCount_);
+  ReserveLarge(tables.BadEdgeTris, tables.BadEdgeTris.size() + crossingCount_);
+  ColumnCache cache(lines_);
+  for (const Kept& k : kept_) {
+    tables.PointIndex.push_back(k.anchor);
+    for (std::int32_t line : k.vertex) tables.PlanePoints.push_back(cache.Column(line));
+    if (k.crossing) {
+      tables.BadEdgePointIndex.push_back(k.anchor);
+      const std::size_t first = tables.PlanePoints.size() - 3;
+      tables.BadEdgeTris.push_back({tables.PlanePoints[first], tables.PlanePoints[first + 1],
+                                    tables.PlanePoints[first + 2]});
+    }
+  }
+}
+
+}  // namespace qlr

@@ -1,0 +1,68 @@
+#pragma once
+// Which terrain triangles of a tile the mesh keeps: those inside the scenery area and those
+// that cross its border. The import records them, in walk order, as:
+//   PointIndex and PlanePoints   every inside or crossing triangle (its anchor line; three
+//                                vertex columns);
+//   BadEdgePointIndex and        the crossing triangles only.
+//   BadEdgeTris
+// A vertex column holds FormatNumber(ParseFloat(word)) of the vertex line's words 2 and 3
+// (longitude and latitude), words 4 to 6 (elevation, normal X, normal Z) as written, and empty
+// texture rows.
+//
+// The walk only notes which triangles are kept (a few integers each); the tables are built
+// afterwards in one go, at their final size, which spares regrowing tables of hundreds of
+// megabytes while the walk goes on.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "mesh/dsf_walk.h"
+#include "project/program_state.h"
+
+namespace qlr {
+
+enum class TriangleClass {
+  Inside,    // every vertex inside by its zone code, or ClassifyTriangleZones > 0
+  Crossing,  // not inside, and an edge crosses the area's border
+  Dropped,
+};
+
+// The class from the vertices' zone codes against the area and TriangleCrossesRect.
+TriangleClass ClassifyByZones(int z1, int z2, int z3, bool crossesBorder);
+
+struct AreaRect {
+  double west = 0, east = 0, south = 0, north = 0;
+};
+
+class TriangleSelector {
+ public:
+  TriangleSelector(const TextLines& lines, const AreaRect& area) : lines_(lines), area_(area) {}
+
+  // Classifies every triangle of the primitive and notes the ones kept.
+  void Add(const DSFPrimitive& primitive);
+
+  // Appends the kept triangles to the tables.
+  void WriteTables(TileTables& tables) const;
+
+ private:
+  struct Place {
+    double x = 0, y = 0;
+    int zone = 0;
+  };
+  struct Kept {
+    std::int32_t anchor;
+    std::int32_t vertex[3];
+    bool crossing;
+  };
+
+  void Handle(const DSFTriangleLines& t, std::size_t first);
+
+  const TextLines& lines_;
+  AreaRect area_;
+  std::vector<Place> places_;  // the current primitive's vertices
+  std::vector<Kept> kept_;
+  std::size_t crossingCount_ = 0;
+};
+
+}  // namespace qlr

@@ -28,6 +28,10 @@ double InverseMercatorY(double y) {
   return static_cast<double>(2 * std::atan(std::exp(static_cast<long double>(y))) - kPi / 2);
 }
 
+double MercatorOfDegrees(double latitudeDegrees) {
+  return MercatorY(DegreesToRadians(latitudeDegrees));
+}
+
 double DegreesToRadians(double degrees) {
   return static_cast<double>(static_cast<long double>(degrees) * kPi / 180.0L);
 }

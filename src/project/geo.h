@@ -15,6 +15,9 @@ MetersPerDegreeResult MetersPerDegree(double latitudeDegrees);
 double MercatorY(double phi);
 double InverseMercatorY(double y);
 
+// The Mercator ordinate of a latitude given in degrees.
+double MercatorOfDegrees(double latitudeDegrees);
+
 // Degree <-> radian conversions around the Mercator helpers.
 double DegreesToRadians(double degrees);
 double RadiansToDegrees(double radians);

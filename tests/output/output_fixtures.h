@@ -1,0 +1,43 @@
+#pragma once
+// What the output tests share: the example image grid (scenery "Test", images of a quarter
+// degree from 89 W, 33 N), a run over it in a temporary X-Plane folder, and tiles of the list.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "project/program_state.h"
+#include "project/recording_run_context.h"
+#include "project/settings.h"
+#include "support/test_files.h"
+
+namespace qlr::test {
+
+// Images of 0.25 x 0.25 degrees, the south-western one from -89 to -88.75 east and 33 to 33.25
+// north; start numbers 1; PNG of 1024 pixels; layer taxiways -1; linear imagery; Method 2.
+Settings ExampleGridSettings(int lonImages, int latImages);
+
+// Appends the one-degree tile with the south-western corner (west, south) to the tile list.
+void AddTile(Generation& gen, int west, int south);
+
+// A run in a temporary X-Plane folder that holds a "Custom Scenery" folder.
+class OutputRun {
+ public:
+  OutputRun();
+
+  // Takes the settings as the run's copy and derives the run globals from them.
+  void Use(const Settings& settings);
+  void AddTile(int west, int south);
+
+  std::filesystem::path SceneryFolder() const;
+  std::string XPlane() const { return xplane_.string(); }
+
+  TempDir dir;
+  Generation gen;
+  RecordingRunContext ctx;
+
+ private:
+  std::filesystem::path xplane_;
+};
+
+}  // namespace qlr::test

@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
+#include "output/xplane_driver.h"
 #include "project/floating_point_mode.h"
 
 int main(int argc, char* argv[]) {
@@ -20,10 +21,14 @@ int main(int argc, char* argv[]) {
 
   std::vector<std::string> args;
   const QStringList arguments = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(QFile::encodeName(arguments[i]).toStdString());
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    args.push_back(QFile::encodeName(arguments[i]).toStdString());
+  }
 
   qlr::MainWindowOptions options;
   options.commandLine = qlr::ParseCommandLine(args);
+  // The AC3D export is not built yet: Generate AC3D says so.
+  options.drivers.xplane = qlr::GenerateXPlane;
 
   qlr::QtUserDialogs dialogs;
   qlr::TfrmMain frmMain(std::move(options), dialogs);

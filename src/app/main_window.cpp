@@ -49,8 +49,9 @@ TfrmMain::TfrmMain(MainWindowOptions options, UserDialogs& dialogs, QWidget* par
   menu_ = BuildMainMenu(menuBar());
   ShowSettings(c_, Settings{});
   form->setMinimumWidth(form->fontMetrics().averageCharWidth() * FormWidthInCharacters);
-  adjustSize();
-  setFixedSize(size());
+  // The window keeps the size its layout asks for at the desktop's font (adjustSize would cap
+  // it at a part of a small screen), and cannot be resized.
+  setFixedSize(sizeHint());
 
   FormCreate();
   frmMsg_ = new TfrmMsg(dialogs_, this);

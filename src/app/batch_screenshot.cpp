@@ -13,11 +13,9 @@ void ScreenshotAfterFirstRun(TfrmMain& window, const QString& pngPath) {
       &window, &TfrmMain::runFinished, &window,
       [&window, pngPath] {
         if (window.grab().save(pngPath, "PNG")) {
-          std::cout << "Screenshot of the window: " << pngPath.toStdString() << std::endl;
           window.close();
         } else {
           std::cerr << "quillmere: cannot save the screenshot " << pngPath.toStdString() << '\n';
-          window.close();
           QCoreApplication::exit(1);
         }
       },

@@ -45,6 +45,23 @@ void ChoosePaths(AppFixture& app, const fs::path& xplane) {
   app.window().pathsDialog().btn7zipPath->click();
 }
 
+// A window with the real X-Plane driver over a freshly generated installation, its paths chosen,
+// and the tools folder first on PATH.
+struct InstalledApp {
+  explicit InstalledApp(CommandLineOptions options = {})
+      : app({GenerateXPlane, {}}, std::move(options)) {}
+
+  bool Install() {
+    if (!MakeInstallation(xplane)) return false;
+    ChoosePaths(app, xplane);
+    return true;
+  }
+
+  test::ScopedPathPrepend toolsOnPath{QUILLMERE_TOOLS_DIR};
+  AppFixture app;
+  fs::path xplane = app.folder() / "X-Plane 11";
+};
+
 std::set<std::string> FilesUnder(const fs::path& folder) {
   std::set<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -64,9 +81,8 @@ std::string WithSceneryName(const std::string& name) {
   return SampleWith("Scenery = QuillmereSample", "Scenery = " + name);
 }
 
-// A window with the installation and the tools chosen and the sample, as a new-mesh run, read.
-void PrepareNewMeshRun(AppFixture& app, const fs::path& xplane) {
-  ChoosePaths(app, xplane);
+// Reads the sample into the window as a new-mesh run.
+void PrepareNewMeshRun(AppFixture& app) {
   test::WriteFile(app.folder() / "new-mesh.txt", SampleWith("Method = 2", "Method = 1"));
   app.dialogs.chosenNames = {app.Path("new-mesh.txt")};
   app.c().btnReadInput->click();
@@ -91,11 +107,10 @@ class RealGenerationTest : public QObject {
 
  private slots:
   void a_draped_polygon_run_of_the_sample_through_the_window() {
-    const test::ScopedPathPrepend toolsOnPath(QUILLMERE_TOOLS_DIR);
-    AppFixture app({GenerateXPlane, {}});
-    const fs::path xplane = app.folder() / "X-Plane 11";
-    QVERIFY(MakeInstallation(xplane));
-    ChoosePaths(app, xplane);
+    InstalledApp installed;
+    QVERIFY(installed.Install());
+    AppFixture& app = installed.app;
+    const fs::path& xplane = installed.xplane;
     app.dialogs.chosenNames = {QString::fromStdString(SampleInput)};
     app.c().btnReadInput->click();
     // A name long enough that the closing line is shortened in the status line.
@@ -143,11 +158,10 @@ class RealGenerationTest : public QObject {
   }
 
   void a_new_mesh_run_moves_the_progress_bar() {
-    const test::ScopedPathPrepend toolsOnPath(QUILLMERE_TOOLS_DIR);
-    AppFixture app({GenerateXPlane, {}});
-    const fs::path xplane = app.folder() / "X-Plane 11";
-    QVERIFY(MakeInstallation(xplane));
-    PrepareNewMeshRun(app, xplane);
+    InstalledApp installed;
+    QVERIFY(installed.Install());
+    AppFixture& app = installed.app;
+    PrepareNewMeshRun(app);
 
     QSignalSpy progress(app.c().ProgressBar, &QProgressBar::valueChanged);
     app.c().btnGenerateXPlane->click();
@@ -163,11 +177,10 @@ class RealGenerationTest : public QObject {
   }
 
   void cancel_stops_a_new_mesh_run_at_its_next_step() {
-    const test::ScopedPathPrepend toolsOnPath(QUILLMERE_TOOLS_DIR);
-    AppFixture app({GenerateXPlane, {}});
-    const fs::path xplane = app.folder() / "X-Plane 11";
-    QVERIFY(MakeInstallation(xplane));
-    PrepareNewMeshRun(app, xplane);
+    InstalledApp installed;
+    QVERIFY(installed.Install());
+    AppFixture& app = installed.app;
+    PrepareNewMeshRun(app);
 
     // The first move of the bar comes from inside the first tile's import, while the worker
     // waits for the window: Cancel lands in the middle of that step.
@@ -192,11 +205,10 @@ class RealGenerationTest : public QObject {
   }
 
   void a_command_line_batch_of_three_input_files() {
-    const test::ScopedPathPrepend toolsOnPath(QUILLMERE_TOOLS_DIR);
-    AppFixture app({GenerateXPlane, {}}, ParseCommandLine({"-b", "batch.txt"}));
-    const fs::path xplane = app.folder() / "X-Plane 11";
-    QVERIFY(MakeInstallation(xplane));
-    ChoosePaths(app, xplane);
+    InstalledApp installed(ParseCommandLine({"-b", "batch.txt"}));
+    QVERIFY(installed.Install());
+    AppFixture& app = installed.app;
+    const fs::path& xplane = installed.xplane;
     const std::vector<std::string> names = {"First", "Second", "Third"};
     std::string batch;
     for (const std::string& name : names) {

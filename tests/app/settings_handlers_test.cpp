@@ -118,6 +118,16 @@ class SettingsHandlersTest : public QObject {
     QCOMPARE(app.c().lblStatus->text(), QString("Ready ..."));
   }
 
+  void an_input_file_that_cannot_be_read_is_reported_and_changes_nothing() {
+    AppFixture app;
+    std::filesystem::create_directory(app.folder() / "folder.txt");
+    ShowSettings(app.c(), test::ChangedSettings());
+    app.dialogs.chosenNames = {app.Path("folder.txt")};
+    app.c().btnReadInput->click();
+    QCOMPARE(app.dialogs.Texts(FakeDialogs::Kind::Error).size(), 1);
+    QCOMPARE(app.window().CurrentSettings(), test::ChangedSettings());
+  }
+
   void cancelling_the_xplane_folder_keeps_the_path_and_rewrites_the_paths_file() {
     AppFixture app;
     app.dialogs.chosenNames = {"/xp/11"};

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "mesh/dsf_import_error.h"
+#include "platform/dsftool_command.h"
 #include "platform/tool_process.h"
 #include "project/run_context.h"
 #include "project/tool_paths.h"
@@ -81,11 +82,7 @@ void Unpack(const PackedTileName& packed, const std::string& dsf, const ToolPath
 
 void RunDSFTool(const std::string& dsf, const ToolPaths& paths, ToolRunner& tools) {
   // DSFTool's exit status tells nothing; the text it writes is checked when it is read.
-  tools.Run({{"wine", false},
-             {paths.DSFToolPath, true},
-             {"--dsf2text", false},
-             {dsf, true},
-             {DSFTextPath(dsf), true}});
+  tools.Run(DSFToolCommand(paths.DSFToolPath, "--dsf2text", dsf, DSFTextPath(dsf)));
 }
 
 }  // namespace

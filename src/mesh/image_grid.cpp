@@ -10,8 +10,7 @@ double ImageColumnEdge(const RunGlobals& g, int i) { return g.LonWest + i * g.Im
 
 double ImageRowEdge(const RunGlobals& g, bool mercator, int j) {
   if (!mercator) return g.LatSouth + j * g.ImageLatSpan;
-  return RadiansToDegrees(
-      InverseMercatorY(MercatorY(DegreesToRadians(g.LatSouth)) + j * g.ImageLatSpan));
+  return DegreesOfMercator(MercatorOfDegrees(g.LatSouth) + j * g.ImageLatSpan);
 }
 
 CellEdges ImageCellEdges(const RunGlobals& g, bool mercator, int column, int row) {

@@ -32,6 +32,8 @@ double MercatorOfDegrees(double latitudeDegrees) {
   return MercatorY(DegreesToRadians(latitudeDegrees));
 }
 
+double DegreesOfMercator(double y) { return RadiansToDegrees(InverseMercatorY(y)); }
+
 double DegreesToRadians(double degrees) {
   return static_cast<double>(static_cast<long double>(degrees) * kPi / 180.0L);
 }

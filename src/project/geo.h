@@ -17,6 +17,8 @@ double InverseMercatorY(double y);
 
 // The Mercator ordinate of a latitude given in degrees.
 double MercatorOfDegrees(double latitudeDegrees);
+// The latitude in degrees of a Mercator ordinate.
+double DegreesOfMercator(double y);
 
 // Degree <-> radian conversions around the Mercator helpers.
 double DegreesToRadians(double degrees);

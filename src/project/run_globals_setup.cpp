@@ -11,9 +11,6 @@ namespace {
 // How many image spans the margins (the AC3D origin) lie west and south of the grid.
 constexpr double MarginImages = 4.0;
 
-double Mercator(double latitudeDegrees) { return MercatorY(DegreesToRadians(latitudeDegrees)); }
-double InverseMercator(double y) { return RadiansToDegrees(InverseMercatorY(y)); }
-
 }  // namespace
 
 RunGlobals ComputeRunGlobals(const Settings& s, int lonImages, int latImages) {
@@ -36,16 +33,16 @@ RunGlobals ComputeRunGlobals(const Settings& s, int lonImages, int latImages) {
     g.AreaEast = g.LonEast;
     g.AreaNorth = g.LatNorth;
     g.LonEast = (g.LonEast - g.LonWest) / g.LonImages + g.LonWest;
-    const double mercSouth = Mercator(g.AreaSouth);
-    mercStep = (Mercator(g.AreaNorth) - mercSouth) / g.LatImages;
-    g.LatNorth = mercator ? InverseMercator(mercSouth + mercStep)
+    const double mercSouth = MercatorOfDegrees(g.AreaSouth);
+    mercStep = (MercatorOfDegrees(g.AreaNorth) - mercSouth) / g.LatImages;
+    g.LatNorth = mercator ? DegreesOfMercator(mercSouth + mercStep)
                           : (g.LatNorth - g.LatSouth) / g.LatImages + g.LatSouth;
   } else {
     // The edges entered are those of the south-western image; widen them to the whole area.
     g.AreaEast = g.LonImages * (g.LonEast - g.LonWest) + g.LonWest;
-    const double mercSouth = Mercator(g.LatSouth);
-    mercStep = Mercator(g.LatNorth) - mercSouth;
-    g.AreaNorth = mercator ? InverseMercator(g.LatImages * mercStep + mercSouth)
+    const double mercSouth = MercatorOfDegrees(g.LatSouth);
+    mercStep = MercatorOfDegrees(g.LatNorth) - mercSouth;
+    g.AreaNorth = mercator ? DegreesOfMercator(g.LatImages * mercStep + mercSouth)
                            : g.LatImages * (g.LatNorth - g.LatSouth) + g.LatSouth;
   }
 
@@ -53,8 +50,9 @@ RunGlobals ComputeRunGlobals(const Settings& s, int lonImages, int latImages) {
   g.ImageLatSpan = mercator ? mercStep : g.LatNorth - g.LatSouth;
   g.MarginImages = MarginImages;
   g.MarginWest = g.LonWest - g.ImageLonSpan * g.MarginImages;
-  g.MarginSouth = mercator ? InverseMercator(Mercator(g.LatSouth) - g.ImageLatSpan * g.MarginImages)
-                           : g.LatSouth - g.ImageLatSpan * g.MarginImages;
+  const double marginSpan = g.ImageLatSpan * g.MarginImages;
+  g.MarginSouth = mercator ? DegreesOfMercator(MercatorOfDegrees(g.LatSouth) - marginSpan)
+                           : g.LatSouth - marginSpan;
   return g;
 }
 

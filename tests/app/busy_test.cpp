@@ -12,11 +12,14 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <atomic>
 #include <functional>
 
 #include "app/main_window.h"
 #include "app/message_window.h"
 #include "app/paths_dialog.h"
+#include "project/program_state.h"
+#include "project/run_context.h"
 #include "support/app_fixture.h"
 
 using namespace qlr;
@@ -160,6 +163,23 @@ class BusyTest : public QObject {
     QVERIFY(app.WaitForIdle());
     QTRY_VERIFY(!app.window().isVisible());
     QCOMPARE(app.Log().back(), std::string("File generation canceled by user!"));
+  }
+
+  void a_window_destroyed_during_a_run_stops_the_run_first() {
+    std::atomic<bool> started{false};
+    std::atomic<bool> stopped{false};
+    RunDriver driver = [&](Generation& gen, RunContext& ctx) {
+      started = true;
+      // Keeps handing reports to the window until the cancel flag is seen.
+      while (!gen.flags.CancelRequested) ctx.StepProgress();
+      stopped = true;
+    };
+    {
+      AppFixture app({driver, {}});
+      app.c().btnGenerateXPlane->click();
+      QVERIFY(QTest::qWaitFor([&] { return started.load(); }));
+    }
+    QVERIFY(stopped);
   }
 
   void the_command_line_batch_waits_for_no_run() {

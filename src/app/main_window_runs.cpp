@@ -7,7 +7,6 @@
 
 #include "app/file_names.h"
 #include "app/main_window.h"
-#include "app/settings_binding.h"
 #include "app/user_dialogs.h"
 #include "app/worker_thread.h"
 #include "project/input_validation.h"

@@ -1,10 +1,7 @@
 #include "output/overlay_polygon.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 
-#include "mesh/zone_code.h"
 #include "mesh/image_grid.h"
 #include "project/geo.h"
 
@@ -19,17 +16,14 @@ CellEdges TileBoundsAt(const DSFTileList& tiles, int index) {
 std::optional<DrapedPolygon> ClipImageToTile(const RunGlobals& g, bool mercator, int column,
                                              int row, const CellEdges& tile) {
   const CellEdges cell = ImageCellEdges(g, mercator, column, row);
-  auto zone = [&](double x, double y) {
-    return PointZone(x, y, tile.west, tile.east, tile.south, tile.north);
-  };
-  const std::array<int, 4> corners{zone(cell.west, cell.south), zone(cell.west, cell.north),
-                                   zone(cell.east, cell.south), zone(cell.east, cell.north)};
-  auto inside = [](int code) { return code == ZoneInside; };
-  if (std::none_of(corners.begin(), corners.end(), inside)) return std::nullopt;
+  // Every image that covers part of the tile goes into it. Testing only whether a corner lies
+  // strictly inside the tile would lose an image whose edges fall on the tile's whole-degree
+  // lines, or one larger than the tile: it would be written into no tile at all.
+  const bool overlaps = cell.west < tile.east && cell.east > tile.west &&
+                        cell.south < tile.north && cell.north > tile.south;
+  if (!overlaps) return std::nullopt;
 
   DrapedPolygon p{cell.west, cell.east, cell.south, cell.north};
-  if (std::all_of(corners.begin(), corners.end(), inside)) return p;
-
   // Texture T of a latitude, counted from the image's south edge.
   auto textureT = [&](double latitude) {
     return mercator ? (MercatorOfDegrees(latitude) - MercatorOfDegrees(cell.south)) / g.ImageLatSpan

@@ -19,7 +19,7 @@ struct DrapedPolygon {
 CellEdges TileBoundsAt(const DSFTileList& tiles, int index);
 
 // The image in column `column` and row `row` (from 0) as a polygon of the tile, or nothing when
-// none of the image's corners lies strictly inside the tile. A side that reaches beyond the tile
+// the image covers no part of the tile (touching its border is not covering it). A side that reaches beyond the tile
 // is cut at the tile's border and its texture value measured from the image's own west or south
 // edge (along the Mercator ordinate for Mercator imagery), so the pieces of an image that
 // straddles a border meet with matching texture values.

@@ -164,11 +164,28 @@ const ClipCase kClipCases[] = {
       "-88.750000000 33.250000000 1.000000000 0.000000000",
       "-88.750000000 33.500000000 1.000000000 1.000000000",
       "-89.000000000 33.500000000 0.000000000 1.000000000"}},
-    // No corner strictly inside: neither the tile-sized image on the tile's lines nor an image
-    // that covers the whole tile is written into it.
-    {"ExactlyTheTile", -89.0, 1.0, 33.0, 1.0, false, {}},
-    {"CoversTheWholeTile", -89.5, 2.0, 32.5, 2.0, false, {}},
+    // Images with no corner strictly inside the tile still go into it: one whose edges lie on
+    // the tile's lines, one larger than the tile, and one as tall as the tile that straddles
+    // its west edge. Without them these images would be missing from the scenery.
+    {"ExactlyTheTile", -89.0, 1.0, 33.0, 1.0, false,
+     {"-89.000000000 33.000000000 0.000000000 0.000000000",
+      "-88.000000000 33.000000000 1.000000000 0.000000000",
+      "-88.000000000 34.000000000 1.000000000 1.000000000",
+      "-89.000000000 34.000000000 0.000000000 1.000000000"}},
+    {"CoversTheWholeTile", -89.5, 2.0, 32.5, 2.0, false,
+     {"-89.000000000 33.000000000 0.250000000 0.250000000",
+      "-88.000000000 33.000000000 0.750000000 0.250000000",
+      "-88.000000000 34.000000000 0.750000000 0.750000000",
+      "-89.000000000 34.000000000 0.250000000 0.750000000"}},
+    {"TileTallAcrossTheWestEdge", -89.5, 1.0, 33.0, 1.0, false,
+     {"-89.000000000 33.000000000 0.500000000 0.000000000",
+      "-88.500000000 33.000000000 1.000000000 0.000000000",
+      "-88.500000000 34.000000000 1.000000000 1.000000000",
+      "-89.000000000 34.000000000 0.500000000 1.000000000"}},
+    // Touching the tile's border from outside is not covering it.
     {"OutsideTheTile", -87.75, 0.25, 33.25, 0.25, false, {}},
+    {"TouchingTheEastEdge", -88.0, 0.25, 33.25, 0.25, false, {}},
+    {"TouchingTheNorthEastCorner", -88.0, 0.25, 34.0, 0.25, false, {}},
 };
 
 class OverlayClip : public ::testing::TestWithParam<ClipCase> {};

@@ -1,0 +1,45 @@
+#include "output/dsf_into_place.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/dsftool_command.h"
+
+namespace qlr {
+
+namespace fs = std::filesystem;
+
+std::string TemporarySibling(const std::string& path) { return path + ".quillmere-new"; }
+
+bool IsNonEmptyFile(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || ec) return false;
+  const auto size = fs::file_size(path, ec);
+  return !ec && size > 0;
+}
+
+bool ConvertTextToDSF(ToolRunner& runner, const std::string& dsfToolPath,
+                      const std::string& textPath, const std::string& outputPath) {
+  // A file left by an interrupted earlier attempt must not pass for this conversion's result.
+  RemoveQuietly(outputPath);
+  const int status = runner.Run(DSFToolCommand(dsfToolPath, "--text2dsf", textPath, outputPath));
+  if (status == 0 && IsNonEmptyFile(outputPath)) return true;
+  RemoveQuietly(outputPath);
+  return false;
+}
+
+void MoveIntoPlace(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) {
+    throw std::runtime_error("Could not move \"" + from + "\" to \"" + to + "\": " + ec.message());
+  }
+}
+
+void RemoveQuietly(const std::string& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+}
+
+}  // namespace qlr

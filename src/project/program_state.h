@@ -92,6 +92,9 @@ struct Generation {
   int DSFIndex = 0;
   std::vector<std::string> DefLines;
   std::string NormalLog;
+  // The AC3D export's scenery name and file name of the last model written.
+  std::string AC3DSceneryName;
+  std::string AC3DFileName;
 
   // The process runner of the current driver call; set by the driver after its gate.
   ToolRunner* tools = nullptr;

@@ -44,6 +44,11 @@ std::string_view WholeText(char (&buffer)[24], std::size_t value) {
 
 std::string Whole(long long value) { return FormatNumber(static_cast<double>(value), 1, 0); }
 
+// A coordinate as FormatNumber(value, NumberWidth, NumberDecimals) writes it, by way of the
+// table cell, which makes the usual values without the general formatter: three per vertex line
+// are most of the writer's work. `out` holds FormatBufferSize bytes.
+std::size_t CoordinateTo(char* out, double value) { return TextCell::Number(value).CopyTo(out); }
+
 }  // namespace
 
 AC3DText::AC3DText(std::string path) : out_(std::move(path)) {}
@@ -75,14 +80,14 @@ void AC3DText::WriteVertex(const VertexColumn& vertex, int heightOffset, const A
   const double x = (vertex[RowLon].Parse() - frame.originLon) * frame.metresPerDegreeLon;
   const double y = (vertex[RowLat].Parse() - frame.originLat) * frame.metresPerDegreeLat;
   const double elevation = vertex[RowElev].Parse();
-  std::size_t n = FormatNumberTo(line, x, NumberWidth, NumberDecimals);
+  std::size_t n = CoordinateTo(line, x);
   line[n++] = ' ';
-  n += FormatNumberTo(line + n, y, NumberWidth, NumberDecimals);
+  n += CoordinateTo(line + n, y);
   line[n++] = ' ';
   if (elevation == ElevationFromRaster) {
     n += FormatNumberTo(line + n, heightOffset, 1, 0);
   } else {
-    n += FormatNumberTo(line + n, elevation + heightOffset, NumberWidth, NumberDecimals);
+    n += CoordinateTo(line + n, elevation + heightOffset);
   }
   line[n++] = '\n';
   out_ << std::string_view(line, n);

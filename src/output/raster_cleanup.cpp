@@ -1,7 +1,9 @@
 #include "output/raster_cleanup.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 namespace qlr {
@@ -20,13 +22,7 @@ bool IsFile(const fs::directory_entry& entry) {
   return !entry.is_directory(ec) && !ec;
 }
 
-}  // namespace
-
-std::string FolderOfFile(const std::string& file) {
-  const fs::path folder = fs::path(file).parent_path();
-  return folder.empty() ? std::string(".") : folder.string();
-}
-
+// The name of a tile (a ".dsf" file of the folder), ".txt.", a raster name and ".raw".
 bool IsTileRasterName(std::string_view name, const std::unordered_set<std::string>& tileNames) {
   if (!name.ends_with(kRasterExtension)) return false;
   // A name may hold ".dsf.txt." more than once; each place could be where the tile's name ends.
@@ -39,6 +35,13 @@ bool IsTileRasterName(std::string_view name, const std::unordered_set<std::strin
     if (hasRasterName && tileNames.contains(std::string(name.substr(0, tileEnd)))) return true;
   }
   return false;
+}
+
+}  // namespace
+
+std::string FolderOfFile(const std::string& file) {
+  const fs::path folder = fs::path(file).parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
 }
 
 void DeleteRasterFiles(const std::string& folder) {

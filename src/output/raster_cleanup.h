@@ -5,20 +5,16 @@
 // files of other programs stay whatever they are called.
 
 #include <string>
-#include <string_view>
-#include <unordered_set>
 
 namespace qlr {
 
 // The folder that holds a DSF file ("." for a bare file name).
 std::string FolderOfFile(const std::string& file);
 
-// True when `name` is DSFTool's raster of one of the tiles: the name of a tile (a ".dsf" file
-// of the folder), ".txt.", the raster's own name and ".raw" (as "+47-122.dsf.txt.elevation.raw").
-bool IsTileRasterName(std::string_view name, const std::unordered_set<std::string>& tileNames);
-
-// Deletes every non-folder entry of the folder whose name IsTileRasterName of the folder's
-// ".dsf" files. Anything that cannot be listed or deleted is passed over silently.
+// Deletes every non-folder entry of the folder that is DSFTool's raster of a tile's text: the
+// name of a ".dsf" file of the folder, ".txt.", the raster's own name and ".raw" (as
+// "+47-122.dsf.txt.elevation.raw"). Anything that cannot be listed or deleted is passed over
+// silently.
 void DeleteRasterFiles(const std::string& folder);
 
 }  // namespace qlr

@@ -1,5 +1,6 @@
 #include "output/beach_exclusion.h"
 
+#include "output/dsf_from_text.h"
 #include "output/dsf_into_place.h"
 #include "output/exclusion_dsf_error.h"
 #include "output/exclusion_text.h"
@@ -67,10 +68,7 @@ void AddBeachExclusion(Generation& gen, RunContext& ctx) {
   }
 
   ctx.LogMessage("Converting new exclude DSF " + tileNumber, true);
-  const std::string partial = TemporarySibling(exclusionDSF);
-  if (ConvertTextToDSF(runner, dsfTool, newText, partial)) {
-    MoveIntoPlace(partial, exclusionDSF);
-  } else {
+  if (!ReplaceDSFFromText(runner, dsfTool, newText, exclusionDSF)) {
     ctx.LogMessage("  An error occurred while converting exclude DSF " + tileNumber, true);
   }
 }

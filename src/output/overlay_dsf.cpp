@@ -1,7 +1,7 @@
 #include "output/overlay_dsf.h"
 
 #include "output/dsf_folders.h"
-#include "output/dsf_into_place.h"
+#include "output/dsf_from_text.h"
 #include "output/overlay_dsf_text.h"
 #include "output/scoped_file_removal.h"
 #include "output/tool_runner_scope.h"
@@ -25,10 +25,7 @@ void WriteNewOverlayDSF(Generation& gen, RunContext& ctx) {
   ctx.LogMessage("New overlay DSF " + tileNumber + " = " + dsfPath, true);
   // DSFTool writes beside the DSF: a DSF left by an earlier run stays until a new one exists,
   // and cannot pass for the result of a conversion that wrote nothing.
-  const std::string partial = TemporarySibling(dsfPath);
-  if (ConvertTextToDSF(CurrentToolRunner(gen), gen.paths.DSFToolPath, textPath, partial)) {
-    MoveIntoPlace(partial, dsfPath);
-  } else {
+  if (!ReplaceDSFFromText(CurrentToolRunner(gen), gen.paths.DSFToolPath, textPath, dsfPath)) {
     ctx.LogMessage("  An error occurred while converting new overlay DSF " + tileNumber, true);
   }
 }

@@ -193,6 +193,13 @@ TEST_P(FailedExclusionConversion, IsReportedAndKeepsTheEarlierDSF) {
 INSTANTIATE_TEST_SUITE_P(Cases, FailedExclusionConversion, ::testing::ValuesIn(kFailedConversionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BeachExclusion, ADSFThatCannotBeMovedIntoPlaceEndsTheRunWithNothingLeftBehind) {
+  fs::create_directories(X() + "/a folder in the way");
+  EXPECT_THROW(AddBeachExclusion(run.gen, run.ctx), std::runtime_error);
+  EXPECT_TRUE(fs::is_directory(X() + "/a folder in the way"));
+  ExpectOnlyTheDSFLeft();
+}
+
 struct UnreadableCase {
   const char* name;
   std::optional<std::string> textOfDSF;  // what DSFTool writes; nothing when empty

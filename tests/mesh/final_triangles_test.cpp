@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ struct BlockCase {
   const char* newGoodTris;
   const char* finalGoodTris;
 };
+
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
 class FinalTriangleBlocks : public ::testing::TestWithParam<BlockCase> {};
 

@@ -56,20 +56,28 @@ class Generator {
       // Its neighbour a ninth decimal away is another place.
       if (Chance(0.2)) places_.push_back({Forms(lon + 1e-9), Forms(lat)});
     }
-    places_.push_back({{"-0.000000000", "0", "-0", "abc"}, {"0.000000000", "-0.0", "x"}});
+    places_.push_back(
+        {{"-0.000000000", "0", "-0", "abc", "nan"}, {"0.000000000", "-0.0", "x", "inf"}});
     if (Chance(0.3)) places_.push_back({{"-9999"}, {"-9999.000000000"}});
   }
 
   std::string Elevation() {
     static const std::vector<std::vector<std::string>> kElevations = {
-        Forms(NoValue), Forms(100), Forms(101), Forms(10), Forms(20), Forms(0), Forms(-32768),
-        Forms(1234.000000001), {"1e2", "abc", "-0", "-9999.0"}};
+        Forms(NoValue),
+        Forms(100),
+        Forms(101),
+        Forms(10),
+        Forms(20),
+        Forms(0),
+        Forms(-32768),
+        Forms(1234.000000001),
+        {"1e2", "abc", "-0", "-9999.0", "Nan", "1e400"}};
     return Pick(Pick(kElevations));
   }
 
   VertexColumn VertexAt(const std::pair<std::vector<std::string>, std::vector<std::string>>& at) {
-    static const std::vector<std::string> kOther = {"-9999.000000000", "0.250000000",
-                                                    "0.000000000", ""};
+    static const std::vector<std::string> kOther = {"-9999.000000000", "0.250000000", "0.000000000",
+                                                    ""};
     VertexColumn column;
     column[RowLon] = TextCell(Pick(at.first));
     column[RowLat] = TextCell(Pick(at.second));

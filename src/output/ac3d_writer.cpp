@@ -1,11 +1,8 @@
 #include "output/ac3d_writer.h"
 
-#include <cstddef>
-#include <vector>
-
+#include "mesh/image_block_index.h"
 #include "output/ac3d_objects.h"
 #include "output/ac3d_text.h"
-#include "output/image_block_index.h"
 #include "project/geo.h"
 #include "project/numbers.h"
 
@@ -45,13 +42,11 @@ void WriteAC3DFile(Generation& gen, RunContext& ctx) {
     for (const AC3DObject& object : DebugObjects(gen.tables)) text.WriteObject(object, frame);
   }
   const TwoDimStrArray& finalGoodTris = gen.tables.FinalGoodTris;
-  const std::vector<ColumnRange> blocks = IndexImageBlocks(finalGoodTris, g.LonImages, g.LatImages);
+  // Found in one pass: the blocks are those a search from the first column finds.
+  const ImageBlockIndex blocks(finalGoodTris, g.LonImages, g.LatImages);
   for (int r = 0; r < g.LatImages; ++r) {
     for (int c = 0; c < g.LonImages; ++c) {
-      const ColumnRange& block =
-          blocks[static_cast<std::size_t>(r) * static_cast<std::size_t>(g.LonImages) +
-                 static_cast<std::size_t>(c)];
-      text.WriteObject(ImageObject(finalGoodTris, block, c, r,
+      text.WriteObject(ImageObject(finalGoodTris, blocks.Block(c + 1, r + 1), c, r,
                                    AC3DTextureName(gen, gen.AC3DSceneryName, c, r), heightOffset),
                        frame);
     }

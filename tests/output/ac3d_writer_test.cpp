@@ -1,6 +1,6 @@
 // The AC3D model of one tile: the whole text of a small grid, the modes (debug output, single
 // image, image type, start numbers), the debug objects with their heights and materials, the
-// file name, overwriting and a file that cannot be written; and the per-cell block index.
+// file name, overwriting and a file that cannot be written.
 
 #include "output/ac3d_writer.h"
 
@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "mesh/image_marker.h"
 #include "output/ac3d_fixtures.h"
-#include "output/image_block_index.h"
 #include "output/output_fixtures.h"
 #include "project/geo.h"
 #include "project/numbers.h"
@@ -291,47 +289,6 @@ TEST(AC3DModelFileName, SceneryNameTileNumberAndSuffix) {
   EXPECT_EQ(AC3DModelFileName("My_Area", 0), "My_Area_DSF1_AC3D.ac");
   EXPECT_EQ(AC3DModelFileName("My_Area", 11), "My_Area_DSF12_AC3D.ac");
 }
-
-// The index of the cells' blocks gives what the search from the first column gives.
-struct BlockIndexCase {
-  const char* name;
-  int columns;
-  int rows;
-  std::vector<std::pair<int, int>> markers;  // in table order; each followed by one vertex
-};
-
-const BlockIndexCase kBlockIndexCases[] = {
-    {"GridOrder", 2, 2, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
-    {"MissingCell", 2, 2, {{1, 1}, {1, 2}, {2, 2}}},
-    {"OtherOrder", 3, 1, {{3, 1}, {1, 1}, {2, 1}}},
-    {"RepeatedMarker", 2, 1, {{1, 1}, {2, 1}, {1, 1}}},
-    {"MarkerOutsideTheGrid", 1, 2, {{1, 1}, {2, 1}, {1, 2}, {1, 3}}},
-    {"NoMarker", 2, 2, {}},
-};
-
-class ImageBlockIndex : public ::testing::TestWithParam<BlockIndexCase> {};
-
-TEST_P(ImageBlockIndex, GivesEachCellTheBlockTheSearchFinds) {
-  const BlockIndexCase& c = GetParam();
-  TwoDimStrArray table;
-  for (const auto& [column, row] : c.markers) {
-    table.push_back(ImageMarker(column, row));
-    for (int i = 0; i <= column; ++i) table.push_back(Vertex("1", "2", "3"));
-  }
-  const std::vector<ColumnRange> blocks = IndexImageBlocks(table, c.columns, c.rows);
-  ASSERT_EQ(blocks.size(), static_cast<std::size_t>(c.columns * c.rows));
-  for (int r = 1; r <= c.rows; ++r) {
-    for (int col = 1; col <= c.columns; ++col) {
-      const ColumnRange expected = FindImageBlock(table, col, r);
-      const ColumnRange& got = blocks[static_cast<std::size_t>((r - 1) * c.columns + col - 1)];
-      EXPECT_EQ(got.begin, expected.begin) << col << "," << r;
-      EXPECT_EQ(got.end, expected.end) << col << "," << r;
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Tables, ImageBlockIndex, ::testing::ValuesIn(kBlockIndexCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qlr

@@ -71,7 +71,8 @@ void AC3DText::WriteObject(const AC3DObject& object, const AC3DFrame& frame) {
   }
   out_ << "numsurf " << Whole(static_cast<long long>(object.vertices.size() / 3)) << '\n';
   WriteSurfaces(object);
-  // Image objects end theirs with a blank, as models of this program always have.
+  // Image objects keep a blank after their kids count, as models of this program always have;
+  // AC3D readers pass over it.
   out_ << (image ? "kids 0 \n" : "kids 0\n");
 }
 

@@ -65,7 +65,7 @@ class PatchRewriter {
   void Replace(const DSFTriangleLines& t);
   void OpenPrimitive();
 
-  const PatchRewriteInput& in_;
+  const PatchRewriteInput in_;
   BufferedTextFile& out_;
   std::size_t edgeEntry_ = 0;
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ struct RewriteCase {
   Lines expected;
   std::size_t entriesUsed;
 };
+
+void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.name; }
 
 const RewriteCase kCases[] = {
     {"PatchInsideTheAreaDisappearsWhole",

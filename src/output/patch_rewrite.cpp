@@ -5,7 +5,6 @@
 #include "mesh/triangle_crossing.h"
 #include "mesh/zone_code.h"
 #include "output/edge_part_lines.h"
-#include "project/numbers.h"
 
 namespace qlr {
 
@@ -64,7 +63,7 @@ std::size_t PatchRewriter::RewritePrimitive(PrimitiveKind kind, std::size_t head
   header_ = kind == PrimitiveKind::List ? lines[head] : kListHeader;
   headerWritten_ = false;
 
-  if (!in_.useOverlays) ReadPlaces(primitive);
+  if (!in_.useOverlays) ReadVertexPlaces(lines, primitive, in_.area, places_);
   ForEachTriangle(primitive, [&](const DSFTriangleLines& t) { Triangle(t, first); });
 
   const bool closed = end < lines.size() && LineContains(lines[end], kw::EndPrimitive);
@@ -73,27 +72,14 @@ std::size_t PatchRewriter::RewritePrimitive(PrimitiveKind kind, std::size_t head
   return end + 1;
 }
 
-void PatchRewriter::ReadPlaces(const DSFPrimitive& primitive) {
-  if (places_.size() < primitive.count) places_.resize(primitive.count);
-  const AreaRect& a = in_.area;
-  for (std::size_t i = 0; i < primitive.count; ++i) {
-    std::string_view words[3];
-    SplitLineWords(in_.lines[primitive.first + i], words, 3);
-    Place& p = places_[i];
-    p.x = ParseFloat(words[1]);
-    p.y = ParseFloat(words[2]);
-    p.zone = PointZone(p.x, p.y, a.west, a.east, a.south, a.north);
-  }
-}
-
 void PatchRewriter::Triangle(const DSFTriangleLines& t, std::size_t first) {
   if (in_.useOverlays) {
     Keep(t);
     return;
   }
-  const Place& p = places_[t.vertex[0] - first];
-  const Place& q = places_[t.vertex[1] - first];
-  const Place& r = places_[t.vertex[2] - first];
+  const VertexPlace& p = places_[t.vertex[0] - first];
+  const VertexPlace& q = places_[t.vertex[1] - first];
+  const VertexPlace& r = places_[t.vertex[2] - first];
   const AreaRect& a = in_.area;
   // Most of a tile lies clear of the area, and the crossing test cannot hold for such triangles.
   const bool crosses =

@@ -51,14 +51,8 @@ class PatchRewriter {
   std::size_t edgeEntriesUsed() const { return edgeEntry_; }
 
  private:
-  struct Place {
-    double x = 0, y = 0;
-    int zone = 0;
-  };
-
   std::size_t RewritePrimitive(PrimitiveKind kind, std::size_t head);
   std::size_t CopySegment(std::size_t first);
-  void ReadPlaces(const DSFPrimitive& primitive);
   void Triangle(const DSFTriangleLines& t, std::size_t first);
   bool EntryMatches(std::size_t anchor) const;
   void Keep(const DSFTriangleLines& t);
@@ -75,7 +69,7 @@ class PatchRewriter {
 
   std::string_view header_;
   bool headerWritten_ = false;
-  std::vector<Place> places_;  // the current primitive's vertices
+  std::vector<VertexPlace> places_;  // the current primitive's vertices
 };
 
 }  // namespace qlr

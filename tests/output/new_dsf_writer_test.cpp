@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,17 @@ TEST_F(NewDSF, DSFToolThatCannotStartEndsTheRunAndLeavesTheEarlierDSF) {
   EXPECT_THROW(WriteNewDSF(run.gen, run.ctx), ToolStartError);
   EXPECT_EQ(test::ReadFile(Base() + ".dsf"), kEarlierDSF);
   EXPECT_EQ(FilesInTenDegreeFolder(), std::set<std::string>{"+33-089.dsf"});
+}
+
+TEST_F(NewDSF, TextThatCannotBeWrittenEndsTheStepBeforeDSFTool) {
+  fs::remove_all(run.dir / "X-Plane/Custom Scenery");
+  EXPECT_THROW(WriteNewDSF(run.gen, run.ctx), std::runtime_error);
+  EXPECT_EQ(run.ctx.logEntries(), (Entries{{"Failed to create scenery directory", true},
+                                           {"Failed to create Earth nav data directory", true},
+                                           {"Failed to create DSF texture directory", true},
+                                           {"Failed to create DSF folder directory", true},
+                                           {"Writing new DSF 1", true}}));
+  EXPECT_TRUE(tools.commands.empty());
 }
 
 }  // namespace

@@ -15,11 +15,15 @@ constexpr std::string_view kCreationAgent = "sim/creation_agent";
 constexpr std::string_view kResult = "Result";
 constexpr int kProgressMaximum = 99;
 
-// "Result" has no character without letter case to search for first; the line must hold an
-// "r" or "R" at least.
-bool LineContainsResult(std::string_view line) {
-  if (line.find_first_of("rR") == std::string_view::npos) return false;
-  return LineContains(line, kResult);
+// DSFTool's closing comment, "# Result code: 0". Only a comment whose words begin with "Result"
+// counts: the "# file:" and RASTER_DATA lines carry the user's own paths, and a folder named
+// "results" must not draw the new patches into the text a second time.
+bool IsResultLine(std::string_view line) {
+  const std::size_t hash = line.find_first_not_of(" \t");
+  if (hash == std::string_view::npos || line[hash] != '#') return false;
+  const std::size_t word = line.find_first_not_of(" \t", hash + 1);
+  if (word == std::string_view::npos) return false;
+  return LineContains(line.substr(word, kResult.size()), kResult);
 }
 
 class NewDSFTextPass {
@@ -40,7 +44,7 @@ class NewDSFTextPass {
       out_.WriteLine(line);
     } else if (LineContains(line, dsf_keyword::BeginPatch)) {
       return rewriter_.RewritePatch(i);
-    } else if (LineContainsResult(line)) {
+    } else if (IsResultLine(line)) {
       WriteNewPatches(gen_, out_);
       out_.WriteLine(line);
     } else {

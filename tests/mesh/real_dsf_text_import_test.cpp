@@ -107,6 +107,7 @@ Triangle TriangleOf(const VertexColumn& a, const VertexColumn& b, const VertexCo
 struct RealTextCase {
   const char* name;
   const char* file;
+  bool crlf;
   bool coverWater;
   double west;  // the area's west edge; the area reaches a degree beyond the tile elsewhere
 };
@@ -120,6 +121,7 @@ class RealDSFText : public ::testing::TestWithParam<RealTextCase> {
 TEST_P(RealDSFText, TheImportsTablesMatchACountOfTheText) {
   const RealTextCase& c = GetParam();
   const std::string text = test::ReadFile(kData / c.file);
+  ASSERT_EQ(text.find("\r\n") != std::string::npos, c.crlf) << "the fixture's line ends";
   const std::string tile = (dir / "+33-090.dsf").string();
   test::WriteFile(tile, "XPLNEDSF");
   test::WriteFile(tile + ".txt", text);  // beside the tile: read without converting it
@@ -170,12 +172,12 @@ TEST_P(RealDSFText, TheImportsTablesMatchACountOfTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tiles, RealDSFText,
-    ::testing::Values(RealTextCase{"XPlane9WholeTile", "real-xp9-terrain.txt", false, -91},
-                      RealTextCase{"XPlane9CoverWater", "real-xp9-terrain.txt", true, -91},
-                      RealTextCase{"XPlane9WestEdgeInside", "real-xp9-terrain.txt", false, -89.4321},
-                      RealTextCase{"XPlane11CrLfWholeTile", "real-xp11-terrain-crlf.txt", false, -91},
-                      RealTextCase{"XPlane11CrLfCoverWater", "real-xp11-terrain-crlf.txt", true, -91},
-                      RealTextCase{"XPlane11CrLfWestEdgeInside", "real-xp11-terrain-crlf.txt", false,
+    ::testing::Values(RealTextCase{"XPlane9WholeTile", "real-xp9-terrain.txt", false, false, -91},
+                      RealTextCase{"XPlane9CoverWater", "real-xp9-terrain.txt", false, true, -91},
+                      RealTextCase{"XPlane9WestEdgeInside", "real-xp9-terrain.txt", false, false, -89.4321},
+                      RealTextCase{"XPlane11CrLfWholeTile", "real-xp11-terrain-crlf.txt", true, false, -91},
+                      RealTextCase{"XPlane11CrLfCoverWater", "real-xp11-terrain-crlf.txt", true, true, -91},
+                      RealTextCase{"XPlane11CrLfWestEdgeInside", "real-xp11-terrain-crlf.txt", true, false,
                                    -89.4321}),
     [](const auto& info) { return std::string(info.param.name); });
 

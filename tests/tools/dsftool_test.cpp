@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -312,6 +313,24 @@ TEST_F(DsfToolTest, PrintsRealTextsAsDsfToolPrintsThem) {
     const std::string printed = RoundTrip(dir / (std::string(name) + ".txt"), std::string(name) + "-out");
     EXPECT_EQ(WithoutFileNames(printed), WithoutFileNames(ReadFile(kExamples / (std::string(name) + ".txt"))))
         << name;
+  }
+}
+
+// Whole real tiles pass through the stand-in and come back as DSFTool printed them; only the
+// pool sizes differ, which DSFTool counts without repeated points.
+TEST_F(DsfToolTest, RealTilesComeBackAsDsfToolPrintedThem) {
+  const fs::path tiles = fs::path(QUILLMERE_SOURCE_DIR) / "tests" / "mesh" / "data";
+  fs::copy_file(tiles / "real-xp11-terrain-crlf.txt.elevation.raw", dir / "real-xp11-terrain-crlf.txt.elevation.raw");
+  for (const char* name : {"real-xp9-terrain", "real-xp11-terrain-crlf"}) {
+    fs::copy_file(tiles / (std::string(name) + ".txt"), dir / (std::string(name) + ".txt"));
+    const std::string printed = RoundTrip(dir / (std::string(name) + ".txt"), std::string(name) + "-out");
+    const std::regex poolSize("^(# pool +[0-9]+: p=[0-9]+ )s= *[0-9]+");
+    std::vector<std::string> expected = WithoutFileNames(ReadFile(tiles / (std::string(name) + ".txt")));
+    std::vector<std::string> lines = WithoutFileNames(printed);
+    for (auto* text : {&expected, &lines}) {
+      for (std::string& line : *text) line = std::regex_replace(line, poolSize, "$1");
+    }
+    EXPECT_EQ(lines, expected) << name;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "mesh/debug_dump.h"
 #include "mesh/image_marker.h"
 #include "mesh/triangle_clip.h"
+#include "mesh/zero_area_triangle.h"
 #include "mesh/zone_code.h"
 #include "platform/huge_pages.h"
 #include "project/numbers.h"
@@ -48,6 +49,7 @@ void CutTriangle(const TwoDimStrArray& triangles, std::size_t first, const CellE
                  ElevationRule rule, TwoDimStrArray& out) {
   const TriangleVertex v[3] = {ReadVertex(triangles[first]), ReadVertex(triangles[first + 1]),
                                ReadVertex(triangles[first + 2])};
+  if (HasZeroArea(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y)) return;
   int codes[3];
   for (int k = 0; k < 3; ++k)
     codes[k] = PointZone(v[k].x, v[k].y, cell.west, cell.east, cell.south, cell.north);

@@ -58,30 +58,55 @@ OutsideTriangles TwoVerticesBeyondTwoSides(const PointList& p, const AreaEdgeCro
   return out;
 }
 
-// (0, 7): three vertices outside, two edges through the area.
+// Two points on one line from `from`: the nearer one first.
+std::pair<MeshPoint, MeshPoint> NearerFirst(const MeshPoint& from, const MeshPoint& a,
+                                            const MeshPoint& b) {
+  auto distance2 = [&from](const MeshPoint& p) {
+    const double dx = p[RowLon] - from[RowLon], dy = p[RowLat] - from[RowLat];
+    return dx * dx + dy * dy;
+  };
+  if (distance2(b) < distance2(a)) return {b, a};
+  return {a, b};
+}
+
+// (0, 7): three vertices outside, two edges through the area. The apex X is the vertex whose two
+// edges cross the area; its piece is X with the crossing nearer it on each of its edges, the
+// other piece the other two vertices with the farther crossings.
 OutsideTriangles TwoEdgesThroughTheArea(const PointList& p, const AreaEdgeCrossings& x,
                                         const AreaRect& area) {
   const std::size_t apex = x.edge12 ? (x.edge13 ? 0 : 1) : 2;
   const MeshPoint& apexPoint = p[apex];
   const MeshPoint& y = p[apex == 0 ? 1 : 0];
   const MeshPoint& z = p[apex == 2 ? 1 : 2];
-  const PointList s = Sorted({p[3], p[4], p[5], p[6]});
-  const double apexLat = apexPoint[RowLat];
   PointList q, r;
-  if (x.west && x.north) {
-    if (apexLat <= area.north) {
-      q = Sorted({apexPoint, s[1], s[2]});
-      r = Sorted({y, z, s[0], s[3]});
-    } else {
-      q = Sorted({apexPoint, s[0], s[3]});
-      r = Sorted({y, z, s[1], s[2]});
-    }
-  } else if (apexLat > area.north || apexLat < area.south) {
-    q = Sorted({apexPoint, s[2], s[3]});
-    r = Sorted({y, z, s[0], s[1]});
+  if (x.edge12 + x.edge13 + x.edge23 == 2) {
+    // Only the apex's edges cross: the crossings come edge by edge, P3 and P4 on the first,
+    // P5 and P6 on the second. Picking the apex's pair by its place against the area instead
+    // takes the wrong pair at the south-west corner and for an apex west of the area, and the
+    // two pieces then overlap the area and leave part of the triangle uncovered.
+    const auto [near1, far1] = NearerFirst(apexPoint, p[3], p[4]);
+    const auto [near2, far2] = NearerFirst(apexPoint, p[5], p[6]);
+    q = Sorted({apexPoint, near1, near2});
+    r = Sorted({y, z, far1, far2});
   } else {
-    q = Sorted({apexPoint, s[0], s[1]});
-    r = Sorted({y, z, s[2], s[3]});
+    // All three edges cross: a vertex lies on the border. The pairs by the apex's place.
+    const PointList s = Sorted({p[3], p[4], p[5], p[6]});
+    const double apexLat = apexPoint[RowLat];
+    if (x.west && x.north) {
+      if (apexLat <= area.north) {
+        q = Sorted({apexPoint, s[1], s[2]});
+        r = Sorted({y, z, s[0], s[3]});
+      } else {
+        q = Sorted({apexPoint, s[0], s[3]});
+        r = Sorted({y, z, s[1], s[2]});
+      }
+    } else if (apexLat > area.north || apexLat < area.south) {
+      q = Sorted({apexPoint, s[2], s[3]});
+      r = Sorted({y, z, s[0], s[1]});
+    } else {
+      q = Sorted({apexPoint, s[0], s[1]});
+      r = Sorted({y, z, s[2], s[3]});
+    }
   }
   OutsideTriangles out;
   out.Add(q[0], q[1], q[2]);

@@ -31,11 +31,13 @@
 //                                                       otherwise: K U I; K O U; K V O; K J V
 //
 // (0, 7): the apex X is P0 when edges 1-2 and 1-3 are crossed, P1 when only 1-2 of the two is,
-// P2 when 1-2 is not; Y and Z are the other two of P0 ... P2 in order; S = sort(P3..P6). West and
-// north crossed: Q = (X, S1, S2), R = (Y, Z, S0, S3) when X lies at most as far north as the
-// area, else Q = (X, S0, S3), R = (Y, Z, S1, S2). Otherwise: Q = (X, S2, S3), R = (Y, Z, S0, S1)
-// when X lies north or south of the area, else Q = (X, S0, S1), R = (Y, Z, S2, S3). Q and R are
-// then sorted.
+// P2 when 1-2 is not; Y and Z are the other two of P0 ... P2 in order. When only X's two edges
+// cross the area, Q = sort(X and the crossing nearer X on each of its edges) and R = sort(Y, Z
+// and the two farther crossings). When all three edges cross (a vertex on the border), with
+// S = sort(P3..P6): west and north crossed: Q = (X, S1, S2), R = (Y, Z, S0, S3) when X lies at
+// most as far north as the area, else Q = (X, S0, S3), R = (Y, Z, S1, S2); otherwise
+// Q = (X, S2, S3), R = (Y, Z, S0, S1) when X lies north or south of the area, else
+// Q = (X, S0, S1), R = (Y, Z, S2, S3); Q and R then sorted.
 //
 // Every other shape (two or more corners; no corner with 1, 2, 5 or more than 7 points; one
 // corner with 1, 2 or more than 6 points) gives no triangle: the triangle keeps no outside part.

@@ -9,6 +9,7 @@
 #include "mesh/point_column.h"
 #include "mesh/progress_interval.h"
 #include "mesh/triangle_clip.h"
+#include "mesh/zero_area_triangle.h"
 #include "mesh/zone_code.h"
 #include "project/numbers.h"
 #include "project/program_state.h"
@@ -53,6 +54,9 @@ EdgePartColumns AreaEdgePart(const TriangleColumns& triangle, const AreaRect& ar
   const std::array<TriangleVertex, 3> v = {ReadTriangleVertex(triangle[0]),
                                            ReadTriangleVertex(triangle[1]),
                                            ReadTriangleVertex(triangle[2])};
+  // A triangle without area covers nothing, so nothing of it lies outside the area; the clip
+  // would still take the corners on its line (zero_area_triangle.h).
+  if (HasZeroArea(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y)) return FreeEntry();
   std::array<int, 3> codes{};
   for (std::size_t k = 0; k < 3; ++k)
     codes[k] = PointZone(v[k].x, v[k].y, area.west, area.east, area.south, area.north);

@@ -7,8 +7,8 @@
 // GoodEdgeTris holds exactly one entry per BadEdgeTris triangle, in the same order: the writer
 // of the new DSF pairs them by position. An entry is twelve slots, three per triangle; the used
 // slots are always the first one to four triples and hold all seven rows as 9-decimal texts
-// (S and T 0); a free slot holds "-9999" in every row. A shape the table does not list gives an
-// entry of free slots only.
+// (S and T 0); a free slot holds "-9999" in every row. A shape the table does not list, and a
+// triangle without area (zero_area_triangle.h), give an entry of free slots only.
 //
 // With no border triangle the step does nothing at all: no message, progress or dump. In debug
 // output mode it writes "dbg_goodedgetris<tile>.txt": one line per used slot, rows 0 to 4.

@@ -267,14 +267,16 @@ INSTANTIATE_TEST_SUITE_P(Table, AreaCornerCount, ::testing::ValuesIn(kCornerCase
                            return std::string(info.param.name);
                          });
 
+void SetArea(Generation& gen) {
+  gen.globals.AreaWest = kArea.west;
+  gen.globals.AreaEast = kArea.east;
+  gen.globals.AreaSouth = kArea.south;
+  gen.globals.AreaNorth = kArea.north;
+}
+
 class AreaEdgeCut : public ::testing::Test {
  protected:
-  AreaEdgeCut() {
-    gen.globals.AreaWest = kArea.west;
-    gen.globals.AreaEast = kArea.east;
-    gen.globals.AreaSouth = kArea.south;
-    gen.globals.AreaNorth = kArea.north;
-  }
+  AreaEdgeCut() { SetArea(gen); }
   void Add(const Pt& a, const Pt& b, const Pt& c) {
     gen.tables.BadEdgeTris.push_back(Triangle(a, b, c));
   }
@@ -348,10 +350,7 @@ class AreaEdgeProgress : public ::testing::TestWithParam<ProgressCase> {};
 TEST_P(AreaEdgeProgress, StepsOncePerIntervalOfTriangles) {
   const ProgressCase& c = GetParam();
   Generation gen;
-  gen.globals.AreaWest = kArea.west;
-  gen.globals.AreaEast = kArea.east;
-  gen.globals.AreaSouth = kArea.south;
-  gen.globals.AreaNorth = kArea.north;
+  SetArea(gen);
   gen.tables.BadEdgeTris.assign(static_cast<std::size_t>(c.triangles),
                                 Triangle({1, 3}, {3, 2.5}, {3, 3.5}));
   RecordingRunContext ctx;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mesh/area_rect.h"
 #include "mesh/dsf_walk.h"
 #include "project/program_state.h"
 
@@ -30,10 +31,6 @@ enum class TriangleClass {
 
 // The class from the vertices' zone codes against the area and TriangleCrossesRect.
 TriangleClass ClassifyByZones(int z1, int z2, int z3, bool crossesBorder);
-
-struct AreaRect {
-  double west = 0, east = 0, south = 0, north = 0;
-};
 
 // A vertex line's longitude and latitude (words 2 and 3, read with ParseFloat) and its zone code
 // against the area.

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "mesh/area_edge_cut.h"
 #include "mesh/dsf_import.h"
 #include "mesh/multi_image_cut.h"
 #include "mesh/triangle_sort.h"
@@ -43,6 +44,7 @@ struct BenchStep {
 constexpr BenchStep kSteps[] = {
     {"import (ReadDSFTriangles)", qlr::ReadDSFTriangles},
     {"sort (SortTriangles)", qlr::SortTriangles},
+    {"area-edge cut (CorrectAreaEdgeTriangles)", qlr::CorrectAreaEdgeTriangles},
     {"multi-image cut (CorrectMultiImageTriangles)", qlr::CorrectMultiImageTriangles},
 };
 

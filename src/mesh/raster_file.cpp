@@ -1,0 +1,84 @@
+#include "mesh/raster_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <utility>
+
+#include "mesh/dsf_conversion.h"
+
+namespace qlr {
+
+namespace {
+
+constexpr struct {
+  std::uintmax_t bytes;
+  RasterKind kind;
+} kRasterSizes[] = {
+    {131072, {256, "1"}},
+    {2884802, {1201, "3"}},
+    {25934402, {3601, "1"}},
+};
+
+[[noreturn]] void ThrowRasterError(const std::string& what, const std::string& path, int error) {
+  throw std::runtime_error(what + path + ": " + std::strerror(error));
+}
+
+}  // namespace
+
+std::string ElevationRasterPath(const std::string& dsf) {
+  return DSFTextPath(dsf) + ".elevation.raw";
+}
+
+std::optional<RasterKind> RasterKindOfFileSize(std::uintmax_t bytes) {
+  for (const auto& entry : kRasterSizes) {
+    if (entry.bytes == bytes) return entry.kind;
+  }
+  return std::nullopt;
+}
+
+ElevationRaster::ElevationRaster(int size, std::vector<std::int16_t> samples)
+    : size_(size), samples_(std::move(samples)) {}
+
+std::size_t ElevationRaster::Index(double i) const {
+  if (!(i > 0)) return 0;
+  const double last = size_ - 1;
+  return static_cast<std::size_t>(i > last ? last : i);
+}
+
+double ElevationRaster::Sample(double row, double column) const {
+  return samples_[Index(row) * static_cast<std::size_t>(size_) + Index(column)];
+}
+
+RasterFile::RasterFile(const std::string& path) : path_(path) {
+  file_ = std::fopen(path_.c_str(), "rb");
+  if (file_ == nullptr) ThrowRasterError("Cannot open the elevation raster ", path_, errno);
+  struct stat status {};
+  if (fstat(fileno(file_), &status) != 0) {
+    const int error = errno;
+    std::fclose(file_);
+    ThrowRasterError("Cannot read the elevation raster ", path_, error);
+  }
+  bytes_ = static_cast<std::uintmax_t>(status.st_size);
+}
+
+RasterFile::~RasterFile() { std::fclose(file_); }
+
+ElevationRaster RasterFile::Read(const RasterKind& kind) {
+  const std::size_t count = static_cast<std::size_t>(kind.size) * static_cast<std::size_t>(kind.size);
+  std::vector<unsigned char> bytes(2 * count);
+  if (std::fread(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    const int error = std::ferror(file_) ? errno : EIO;
+    ThrowRasterError("Cannot read the elevation raster ", path_, error);
+  }
+  std::vector<std::int16_t> samples(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto word = static_cast<std::uint16_t>(bytes[2 * k] | bytes[2 * k + 1] << 8);
+    samples[k] = static_cast<std::int16_t>(word);
+  }
+  return ElevationRaster(kind.size, std::move(samples));
+}
+
+}  // namespace qlr

@@ -15,19 +15,6 @@ namespace {
 
 constexpr double kWest = 10.25, kSouth = 45.5;
 
-void SetGrid(const GeneratedTile& tile, Generation& gen) {
-  RunGlobals& g = gen.globals;
-  g.LonImages = tile.columns;
-  g.LatImages = tile.rows;
-  g.LonWest = kWest;
-  g.LatSouth = kSouth;
-  g.ImageLonSpan = tile.span;
-  g.ImageLatSpan =
-      tile.mercator ? MercatorOfDegrees(kSouth + tile.span) - MercatorOfDegrees(kSouth) : tile.span;
-  gen.settings.cmboImageryLatitude = tile.mercator ? ImageryMercator : ImageryLinear;
-  gen.settings.cmboVersion = Version11;
-}
-
 // The nearest grid edge when it is within a quarter of a lattice step, else the value.
 double SnapToEdge(double v, const std::vector<double>& edges, double step) {
   for (double e : edges) {
@@ -92,8 +79,21 @@ void VaryTexts(TwoDimStrArray& table, std::mt19937& random) {
 
 }  // namespace
 
+void UseImageGrid(Generation& gen, int columns, int rows, double west, double south, double span,
+                  bool mercator) {
+  RunGlobals& g = gen.globals;
+  g.LonImages = columns;
+  g.LatImages = rows;
+  g.LonWest = west;
+  g.LatSouth = south;
+  g.ImageLonSpan = span;
+  g.ImageLatSpan = mercator ? MercatorOfDegrees(south + span) - MercatorOfDegrees(south) : span;
+  gen.settings.cmboImageryLatitude = mercator ? ImageryMercator : ImageryLinear;
+}
+
 void GenerateFinalTable(const GeneratedTile& tile, Generation& gen) {
-  SetGrid(tile, gen);
+  UseImageGrid(gen, tile.columns, tile.rows, kWest, kSouth, tile.span, tile.mercator);
+  gen.settings.cmboVersion = Version11;
   const ImageGrid grid(gen.globals, tile.mercator);
   std::mt19937 random(tile.seed);
   const TwoDimStrArray triangles = Lattice(tile, grid, random);

@@ -23,6 +23,11 @@ struct GeneratedTile {
   bool varyTexts = false;
 };
 
+// A grid of square cells `span` degrees wide from (west, south); for Mercator imagery the rows'
+// span is the Mercator height of `span` degrees north of `south`.
+void UseImageGrid(Generation& gen, int columns, int rows, double west, double south, double span,
+                  bool mercator);
+
 // Sets up gen's grid and settings and fills gen.tables.FinalGoodTris.
 void GenerateFinalTable(const GeneratedTile& tile, Generation& gen);
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "final_table_generator.h"
 #include "mesh/image_grid.h"
 #include "mesh/image_marker.h"
 #include "mesh/triangle_normal.h"
@@ -49,14 +50,7 @@ VertexColumn Column(const V& v) {
 class STCoordsAndNormals : public ::testing::Test {
  protected:
   void Grid(int columns, int rows, double span = kSpan, bool mercator = false) {
-    RunGlobals& g = gen.globals;
-    g.LonImages = columns;
-    g.LatImages = rows;
-    g.LonWest = kWest;
-    g.LatSouth = kSouth;
-    g.ImageLonSpan = span;
-    g.ImageLatSpan = mercator ? MercatorOfDegrees(kSouth + span) - MercatorOfDegrees(kSouth) : span;
-    gen.settings.cmboImageryLatitude = mercator ? ImageryMercator : ImageryLinear;
+    test::UseImageGrid(gen, columns, rows, kWest, kSouth, span, mercator);
     gen.flags.RunMode = "xplane";
   }
   // Cells are counted from 0; markers must be added in grid order.

@@ -68,15 +68,17 @@ RasterFile::~RasterFile() { std::fclose(file_); }
 
 ElevationRaster RasterFile::Read(const RasterKind& kind) {
   const std::size_t count = static_cast<std::size_t>(kind.size) * static_cast<std::size_t>(kind.size);
-  std::vector<unsigned char> bytes(2 * count);
-  if (std::fread(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+  std::vector<std::int16_t> samples(count);
+  if (std::fread(samples.data(), 2, count, file_) != count) {
     const int error = std::ferror(file_) ? errno : EIO;
     ThrowRasterError("Cannot read the elevation raster ", path_, error);
   }
-  std::vector<std::int16_t> samples(count);
-  for (std::size_t k = 0; k < count; ++k) {
-    const auto word = static_cast<std::uint16_t>(bytes[2 * k] | bytes[2 * k + 1] << 8);
-    samples[k] = static_cast<std::int16_t>(word);
+  // The file is little-endian whatever the machine is: decode each sample from its two bytes
+  // in place, so the grid is held once.
+  for (std::int16_t& sample : samples) {
+    unsigned char bytes[2];
+    std::memcpy(bytes, &sample, 2);
+    sample = static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8));
   }
   return ElevationRaster(kind.size, std::move(samples));
 }

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "mesh/cell_candidates.h"
-#include "mesh/debug_dump.h"
 #include "mesh/image_marker.h"
 #include "mesh/triangle_clip.h"
+#include "mesh/vertex_table_dump.h"
 #include "mesh/zone_code.h"
 #include "platform/huge_pages.h"
 #include "project/numbers.h"
@@ -67,15 +67,6 @@ void CutTriangle(const TwoDimStrArray& triangles, std::size_t first, const CellE
   }
 }
 
-void WriteNewGoodTrisDump(const TwoDimStrArray& table, int dsfIndex) {
-  DumpWriter out(DebugDumpName("dbg_newgoodtris", dsfIndex));
-  for (const VertexColumn& column : table) {
-    for (const TextCell& cell : column) out << cell << ' ';
-    out.EndLine();
-  }
-  out.Close();
-}
-
 }  // namespace
 
 TwoDimStrArray CutToImageGrid(const TwoDimStrArray& triangles, const ImageGrid& grid,
@@ -113,7 +104,9 @@ void CorrectMultiImageTriangles(Generation& gen, RunContext& ctx) {
   gen.tables.NewGoodTris =
       CutToImageGrid(badTris, grid, ElevationRuleForVersion(gen.settings.cmboVersion),
                      CellPreselection::BoundingBox, [&ctx] { ctx.StepProgress(); });
-  if (gen.flags.DebugOutput) WriteNewGoodTrisDump(gen.tables.NewGoodTris, gen.DSFIndex);
+  if (gen.flags.DebugOutput) {
+    WriteVertexTableDump(gen.tables.NewGoodTris, "dbg_newgoodtris", gen.DSFIndex);
+  }
 }
 
 }  // namespace qlr

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mesh/progress_interval.h"
 #include "project/geo.h"
 #include "project/numbers.h"
 #include "project/program_state.h"
@@ -19,21 +20,19 @@ double NorthFraction(const RasterPlacement& placement, double latitude) {
   return (MercatorOfDegrees(latitude) - south) / (MercatorOfDegrees(placement.south + 1) - south);
 }
 
-// Steps the progress bar about a hundred times over `count` items: after item i when i + 1 is
-// a multiple of the larger of 1 and span / 100 rounded to the nearest whole number (halves to
-// even).
+// Steps the progress bar about a hundred times over a table: after item i when i + 1 is a
+// multiple of the interval for `span` items.
 class HundredSteps {
  public:
-  HundredSteps(double span, RunContext& ctx)
-      : every_(std::max(1.0, std::nearbyint(span / 100))), ctx_(ctx) {
+  HundredSteps(long long span, RunContext& ctx) : every_(ProgressInterval(span, 100)), ctx_(ctx) {
     ctx_.SetupProgress(0, 99, 1);
   }
   void Done(std::size_t i) {
-    if (std::fmod(static_cast<double>(i + 1), every_) == 0) ctx_.StepProgress();
+    if ((static_cast<long long>(i) + 1) % every_ == 0) ctx_.StepProgress();
   }
 
  private:
-  double every_;
+  long long every_;
   RunContext& ctx_;
 };
 
@@ -95,14 +94,14 @@ void SetElevationsFromSRTM(Generation& gen, RunContext& ctx) {
   const VertexSampler sample(raster, placement);
 
   ctx.LogMessage("Setting PlanePoints Elevation", true);
-  HundredSteps points(static_cast<double>(tables.PlanePoints.size()), ctx);
+  HundredSteps points(static_cast<long long>(tables.PlanePoints.size()), ctx);
   for (std::size_t i = 0; i < tables.PlanePoints.size(); ++i) {
     sample(tables.PlanePoints[i]);
     points.Done(i);
   }
 
   ctx.LogMessage("Setting BadEdgeTris Elevation", true);
-  HundredSteps triangles(static_cast<double>(tables.BadEdgeTris.size()) - 1, ctx);
+  HundredSteps triangles(static_cast<long long>(tables.BadEdgeTris.size()) - 1, ctx);
   for (std::size_t t = 0; t < tables.BadEdgeTris.size(); ++t) {
     for (VertexColumn& column : tables.BadEdgeTris[t]) sample(column);
     triangles.Done(t);

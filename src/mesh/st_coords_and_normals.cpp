@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "mesh/image_blocks.h"
+#include "mesh/block_cells.h"
+#include "mesh/image_block_index.h"
 #include "mesh/image_grid.h"
 #include "mesh/place_buckets.h"
 #include "mesh/texture_coordinates.h"
@@ -38,7 +39,7 @@ void GiveNormalToPlace(TwoDimStrArray& table, const PlaceBuckets& places, std::s
 }
 
 void SetCellNormals(TwoDimStrArray& table, const NormalInputs& in, int cellColumn, int cellRow) {
-  const ColumnRange block = in.blocks.Block(cellColumn, cellRow);
+  const ColumnRange block = in.blocks.Block(cellColumn + 1, cellRow + 1);
   for (std::size_t i = block.begin; i < block.end; ++i) {
     if (!HasNoNormal(table[i])) continue;
     GiveNormalToPlace(table, in.places, i, ComputeVertexNormal(in, i, cellColumn, cellRow));
@@ -58,16 +59,20 @@ void SetSTCoordsAndNormals(Generation& gen, RunContext& ctx) {
   ctx.SetupProgress(1, g.LonImages * g.LatImages - 1, 1);
 
   const ImageGrid grid(g, IsMercator(gen.settings));
-  const ImageBlocks blocks(table, grid.columns(), grid.rows());
+  const ImageBlockIndex blocks(table, grid.columns(), grid.rows());
   // Only the normals look places up; an AC3D run leaves them as they are.
+  std::optional<BlockCells> cells;
   std::optional<PlaceBuckets> places;
-  if (ComputesNormals(gen.flags.RunMode)) places.emplace(table);
+  if (ComputesNormals(gen.flags.RunMode)) {
+    cells.emplace(blocks, table.size(), grid.columns(), grid.rows());
+    places.emplace(table);
+  }
 
   for (int row = 0; row < grid.rows(); ++row) {
     for (int column = 0; column < grid.columns(); ++column) {
-      SetTextureCoordinates(table, blocks.Block(column, row), grid.Cell(column, row));
+      SetTextureCoordinates(table, blocks.Block(column + 1, row + 1), grid.Cell(column, row));
       if (places) {
-        const NormalInputs in{table, blocks, *places, grid,
+        const NormalInputs in{table, blocks, *cells, *places, grid,
                               gen.flags.DebugOutput ? &gen.NormalLog : nullptr};
         SetCellNormals(table, in, column, row);
       }

@@ -24,13 +24,13 @@ std::vector<std::size_t> TrianglesAround(const NormalInputs& in, double lon, dou
   const int searchRows = rows.last - rows.first + 1;
   std::vector<std::pair<int, std::size_t>> found;  // (place in the search order, first column)
   in.places.ForEachNear(lon, lat, [&](std::size_t j) {
-    const int cell = in.blocks.CellOf(j);
+    const int cell = in.cells.CellOf(j);
     if (cell < 0) return;
-    const int column = cell % in.blocks.columns(), row = cell / in.blocks.columns();
+    const int column = in.cells.ColumnOf(cell), row = in.cells.RowOf(cell);
     if (column < columns.first || column > columns.last || row < rows.first || row > rows.last)
       return;
     if (!Near(in.places.Lon(j), lon) || !Near(in.places.Lat(j), lat)) return;
-    const ColumnRange block = in.blocks.Block(column, row);
+    const ColumnRange block = in.blocks.Block(column + 1, row + 1);
     const std::size_t first = block.begin + (j - block.begin) / 3 * 3;
     if (first + 3 > block.end) return;
     found.emplace_back((column - columns.first) * searchRows + (row - rows.first), first);

@@ -10,7 +10,8 @@
 #include <cstddef>
 #include <string>
 
-#include "mesh/image_blocks.h"
+#include "mesh/block_cells.h"
+#include "mesh/image_block_index.h"
 #include "mesh/image_grid.h"
 #include "mesh/place_buckets.h"
 #include "project/text_tables.h"
@@ -20,7 +21,8 @@ namespace qlr {
 // What a normal computation reads. normalLog is null outside debug output mode.
 struct NormalInputs {
   const TwoDimStrArray& table;
-  const ImageBlocks& blocks;
+  const ImageBlockIndex& blocks;
+  const BlockCells& cells;
   const PlaceBuckets& places;
   const ImageGrid& grid;
   std::string* normalLog = nullptr;

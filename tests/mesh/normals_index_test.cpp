@@ -1,9 +1,11 @@
 // The texture-coordinate and normal step finds cell blocks and places through indexes. On
-// generated tiles of every shape it leaves every text of FinalGoodTris and the normal log exactly
-// as the plain quadratic scan does, in each run mode.
+// generated tiles of every shape, and on small tables of awkward texts and markers, it leaves
+// every text of FinalGoodTris and the normal log exactly as the plain quadratic scan does, in
+// each run mode.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "mesh/image_marker.h"
 #include "mesh/st_coords_and_normals.h"
 #include "normals_by_scan.h"
+#include "random_final_tables.h"
 #include "project/numbers.h"
 #include "project/recording_run_context.h"
 #include "support/test_files.h"
@@ -40,35 +43,72 @@ void ExpectSameTables(const TwoDimStrArray& indexed, const TwoDimStrArray& scann
   }
 }
 
+constexpr ModeCase kModes[] = {{"xplane", true}, {"batch", false}, {"ac3d", true}};
+
+// Runs the step and the scan on two copies of a generation and compares what they leave.
+void ExpectTheScansResult(const Generation& start, const ModeCase& mode) {
+  Generation indexed;
+  indexed.settings = start.settings;
+  indexed.globals = start.globals;
+  indexed.tables.FinalGoodTris = start.tables.FinalGoodTris;
+  indexed.flags.RunMode = mode.mode;
+  indexed.flags.DebugOutput = mode.debug;
+  Generation scanned;
+  scanned.settings = start.settings;
+  scanned.globals = start.globals;
+  scanned.tables.FinalGoodTris = start.tables.FinalGoodTris;
+  scanned.flags.RunMode = mode.mode;
+  scanned.flags.DebugOutput = mode.debug;
+  RecordingRunContext ctx;
+
+  SetSTCoordsAndNormals(indexed, ctx);
+  test::SetSTCoordsAndNormalsByScan(scanned);
+
+  ExpectSameTables(indexed.tables.FinalGoodTris, scanned.tables.FinalGoodTris);
+  EXPECT_EQ(indexed.NormalLog, scanned.NormalLog);
+}
+
 TEST_P(NormalsIndex, GivesEveryTextAndTheNormalLogAsTheScanDoes) {
   test::TempDir dir;
   test::ScopedChdir cwd(dir.path());
-  for (const ModeCase& mode : {ModeCase{"xplane", true}, ModeCase{"batch", false},
-                               ModeCase{"ac3d", true}}) {
+  Generation gen;
+  test::GenerateFinalTable(GetParam().tile, gen);
+  for (const ModeCase& mode : kModes) {
     SCOPED_TRACE(mode.mode);
-    Generation indexed;
-    test::GenerateFinalTable(GetParam().tile, indexed);
-    indexed.flags.RunMode = mode.mode;
-    indexed.flags.DebugOutput = mode.debug;
-    Generation scanned;
-    test::GenerateFinalTable(GetParam().tile, scanned);
-    scanned.flags.RunMode = mode.mode;
-    scanned.flags.DebugOutput = mode.debug;
-    RecordingRunContext ctx;
+    ExpectTheScansResult(gen, mode);
+  }
+  // Every vertex of the generated tiles lies in a cell's block, so none is left without one.
+  gen.flags.RunMode = "batch";
+  RecordingRunContext ctx;
+  SetSTCoordsAndNormals(gen, ctx);
+  for (const VertexColumn& column : gen.tables.FinalGoodTris) {
+    if (IsImageMarker(column)) continue;
+    ASSERT_NE(column[RowNormalX].Parse(), NoValue);
+    ASSERT_NE(column[RowNormalZ].Parse(), NoValue);
+  }
+}
 
-    SetSTCoordsAndNormals(indexed, ctx);
-    test::SetSTCoordsAndNormalsByScan(scanned);
-
-    ExpectSameTables(indexed.tables.FinalGoodTris, scanned.tables.FinalGoodTris);
-    EXPECT_EQ(indexed.NormalLog, scanned.NormalLog);
-    if (mode.mode == std::string("xplane")) {
-      EXPECT_NE(indexed.NormalLog.find("NumTris = "), std::string::npos);
+// Vertices of a few places on the edges and corners of cells an eighth or a quarter of a degree
+// wide, their texts in many forms (and some no number at all), with missing, repeated and
+// foreign markers, vertices outside every block and blocks that end in a partial triangle.
+TEST(NormalsIndexOnAwkwardTables, GivesEveryTextAndTheNormalLogAsTheScanDoes) {
+  test::TempDir dir;
+  test::ScopedChdir cwd(dir.path());
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    test::RandomFinalTables tables = test::MakeRandomFinalTables(seed);
+    Generation gen;
+    test::UseImageGrid(gen, tables.columns, tables.rows, 10, -2, seed % 2 ? 0.125 : 0.25,
+                       seed % 3 == 0);
+    gen.tables.FinalGoodTris = std::move(tables.newGoodTris);
+    TwoDimStrArray& table = gen.tables.FinalGoodTris;
+    if (seed % 4 == 0 && !table.empty()) {  // a block that ends in a partial triangle
+      table.erase(table.begin() + static_cast<std::ptrdiff_t>(seed * 7919 % table.size()));
     }
-    if (mode.mode == std::string("ac3d")) continue;
-    for (const VertexColumn& column : indexed.tables.FinalGoodTris) {
-      if (IsImageMarker(column)) continue;
-      ASSERT_NE(column[RowNormalX].Parse(), NoValue);
-      ASSERT_NE(column[RowNormalZ].Parse(), NoValue);
+    for (const ModeCase& mode : kModes) {
+      SCOPED_TRACE(mode.mode);
+      ExpectTheScansResult(gen, mode);
+      if (::testing::Test::HasFailure()) return;
     }
   }
 }

@@ -45,20 +45,20 @@ void ExpectSameTables(const TwoDimStrArray& indexed, const TwoDimStrArray& scann
 
 constexpr ModeCase kModes[] = {{"xplane", true}, {"batch", false}, {"ac3d", true}};
 
+// What the step reads of a generation, for a run in the mode.
+void CopyForRun(const Generation& from, const ModeCase& mode, Generation& to) {
+  to.settings = from.settings;
+  to.globals = from.globals;
+  to.tables.FinalGoodTris = from.tables.FinalGoodTris;
+  to.flags.RunMode = mode.mode;
+  to.flags.DebugOutput = mode.debug;
+}
+
 // Runs the step and the scan on two copies of a generation and compares what they leave.
 void ExpectTheScansResult(const Generation& start, const ModeCase& mode) {
-  Generation indexed;
-  indexed.settings = start.settings;
-  indexed.globals = start.globals;
-  indexed.tables.FinalGoodTris = start.tables.FinalGoodTris;
-  indexed.flags.RunMode = mode.mode;
-  indexed.flags.DebugOutput = mode.debug;
-  Generation scanned;
-  scanned.settings = start.settings;
-  scanned.globals = start.globals;
-  scanned.tables.FinalGoodTris = start.tables.FinalGoodTris;
-  scanned.flags.RunMode = mode.mode;
-  scanned.flags.DebugOutput = mode.debug;
+  Generation indexed, scanned;
+  CopyForRun(start, mode, indexed);
+  CopyForRun(start, mode, scanned);
   RecordingRunContext ctx;
 
   SetSTCoordsAndNormals(indexed, ctx);

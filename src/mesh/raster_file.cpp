@@ -67,7 +67,8 @@ RasterFile::RasterFile(const std::string& path) : path_(path) {
 RasterFile::~RasterFile() { std::fclose(file_); }
 
 ElevationRaster RasterFile::Read(const RasterKind& kind) {
-  const std::size_t count = static_cast<std::size_t>(kind.size) * static_cast<std::size_t>(kind.size);
+  const auto n = static_cast<std::size_t>(kind.size);
+  const std::size_t count = n * n;
   std::vector<std::int16_t> samples(count);
   if (std::fread(samples.data(), 2, count, file_) != count) {
     const int error = std::ferror(file_) ? errno : EIO;

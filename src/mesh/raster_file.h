@@ -15,8 +15,8 @@ namespace qlr {
 std::string ElevationRasterPath(const std::string& dsf);
 
 struct RasterKind {
-  int size = 0;       // N
-  const char* type;   // arc seconds between samples, as the log shows it
+  int size = 0;           // N
+  const char* type = "";  // the type the log shows
 };
 
 // The kind of a raster file of that many bytes: 131072 (N 256, type "1"), 2884802 (N 1201, type

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "mesh/progress_interval.h"
 #include "project/geo.h"
@@ -42,7 +44,8 @@ class VertexSampler {
       : raster_(raster), placement_(placement) {}
 
   void operator()(VertexColumn& column) const {
-    if (column[RowElev].Parse() + 32768 > VertexTolerance) return;
+    // One-sided: an elevation below the marker counts as the marker too.
+    if (column[RowElev].Parse() - ElevationFromRaster > VertexTolerance) return;
     column[RowElev] = TextCell::Number(SampleRaster(raster_, placement_, column[RowLon].Parse(),
                                                     column[RowLat].Parse()));
   }
@@ -51,6 +54,24 @@ class VertexSampler {
   const ElevationRaster& raster_;
   const RasterPlacement& placement_;
 };
+
+// Reads the raster whole, with the messages on its kind; no value (and the message) when the
+// file's size is none of a raster's. The file is closed again before any vertex is sampled.
+std::optional<ElevationRaster> ReadRaster(const std::string& path, RunContext& ctx) {
+  RasterFile file(path);
+  const std::optional<RasterKind> kind = RasterKindOfFileSize(file.bytes());
+  if (!kind) {
+    ctx.LogMessage(
+        "The file " + path + " does not appear to be a valid SRTM file: wrong file size.", true);
+    return std::nullopt;
+  }
+  const std::string type = kind->type;
+  ctx.LogMessage("The SRTM file is type " + type + " (" + type + " arc second)", true);
+  ctx.LogMessage("There are " + FormatNumber(static_cast<double>(kind->size) * kind->size, 1, 0) +
+                     " points in the SRTM file",
+                 true);
+  return file.Read(*kind);
+}
 
 }  // namespace
 
@@ -74,24 +95,13 @@ void SetElevationsFromSRTM(Generation& gen, RunContext& ctx) {
   if (tables.PlanePoints.empty()) return;
 
   const auto tile = static_cast<std::size_t>(gen.DSFIndex);
-  const std::string path = ElevationRasterPath(gen.tiles.DSFFiles[tile]);
-  RasterFile file(path);
-  const std::optional<RasterKind> kind = RasterKindOfFileSize(file.bytes());
-  if (!kind) {
-    ctx.LogMessage(
-        "The file " + path + " does not appear to be a valid SRTM file: wrong file size.", true);
-    return;
-  }
-  const std::string type = kind->type;
-  ctx.LogMessage("The SRTM file is type " + type + " (" + type + " arc second)", true);
-  ctx.LogMessage("There are " + FormatNumber(double(kind->size) * kind->size, 1, 0) +
-                     " points in the SRTM file",
-                 true);
-  const ElevationRaster raster = file.Read(*kind);
+  const std::optional<ElevationRaster> raster =
+      ReadRaster(ElevationRasterPath(gen.tiles.DSFFiles[tile]), ctx);
+  if (!raster) return;
   const RasterPlacement placement{static_cast<double>(gen.tiles.DSFWest[tile]),
                                   static_cast<double>(gen.tiles.DSFSouth[tile]),
                                   IsMercator(gen.settings)};
-  const VertexSampler sample(raster, placement);
+  const VertexSampler sample(*raster, placement);
 
   ctx.LogMessage("Setting PlanePoints Elevation", true);
   HundredSteps points(static_cast<long long>(tables.PlanePoints.size()), ctx);

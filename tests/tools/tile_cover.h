@@ -14,6 +14,11 @@ namespace qlr::test {
 // inner edge not shared by exactly two triangles walked in opposite directions, a border edge
 // used more than once. Empty when the triangles cover the tile exactly once. At most `limit`
 // edge problems are listed.
+//
+// A rebuilt tile meets its old ground along the image area's border, where the new side has
+// vertices at the image corners that the old side's edges pass straight through. So edges along
+// a meridian or a parallel are first split at every vertex that lies on them; the test then
+// still finds every gap and overlap.
 std::vector<std::string> TileCoverProblems(const std::vector<TextTriangle>& triangles, int west,
                                            int south, std::size_t limit = 10);
 

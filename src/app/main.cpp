@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
+#include "output/ac3d_driver.h"
 #include "output/xplane_driver.h"
 #include "project/floating_point_mode.h"
 
@@ -27,8 +28,8 @@ int main(int argc, char* argv[]) {
 
   qlr::MainWindowOptions options;
   options.commandLine = qlr::ParseCommandLine(args);
-  // The AC3D export is not built yet: Generate AC3D says so.
   options.drivers.xplane = qlr::GenerateXPlane;
+  options.drivers.ac3d = qlr::GenerateAC3D;
 
   qlr::QtUserDialogs dialogs;
   qlr::TfrmMain frmMain(std::move(options), dialogs);

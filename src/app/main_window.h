@@ -39,8 +39,6 @@ inline constexpr const char* BusyMessage = "Please wait until the current operat
 inline constexpr const char* EmptyBatchNameMessage = "You entered an empty batch file name";
 inline constexpr const char* CancelingMessage = "Canceling ...";
 inline constexpr const char* CanceledMessage = "File generation canceled by user!";
-inline constexpr const char* AC3DNotBuiltMessage =
-    "The AC3D export is not built into this version of Quillmere yet.";
 
 class TfrmMain : public QMainWindow, public RunHost {
   Q_OBJECT

@@ -20,10 +20,6 @@ void TfrmMain::btnGenerateXPlaneClick() {
 
 void TfrmMain::mnuGenerateAC3DClick() {
   if (RefuseWhenBusy()) return;
-  if (!options_.drivers.ac3d) {
-    AddMessage(AC3DNotBuiltMessage, true);
-    return;
-  }
   StartRun("ac3d");
 }
 

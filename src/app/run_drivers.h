@@ -13,7 +13,7 @@ using RunDriver = std::function<void(Generation&, RunContext&)>;
 
 struct RunDrivers {
   RunDriver xplane;  // Generate X-Plane; also every generation of a batch
-  RunDriver ac3d;    // Generate AC3D; empty while the AC3D export is not built
+  RunDriver ac3d;    // Generate AC3D
 };
 
 }  // namespace qlr

@@ -1,6 +1,7 @@
 // Real generations through the window's worker thread over a generated X-Plane 11 installation,
 // with the stand-in DSFTool behind the wine shim: a draped-polygon run of the sample input, a
-// new-mesh run and its Cancel, and a command-line batch of three input files.
+// new-mesh run and its Cancel, an AC3D run and its Cancel, and a command-line batch of three
+// input files.
 
 #include <QAction>
 #include <QLabel>
@@ -16,6 +17,7 @@
 
 #include "app/main_window.h"
 #include "app/paths_dialog.h"
+#include "output/ac3d_driver.h"
 #include "output/xplane_driver.h"
 #include "support/app_fixture.h"
 
@@ -45,11 +47,11 @@ void ChoosePaths(AppFixture& app, const fs::path& xplane) {
   app.window().pathsDialog().btn7zipPath->click();
 }
 
-// A window with the real X-Plane driver over a freshly generated installation, its paths chosen,
-// and the tools folder first on PATH.
+// A window with the real drivers over a freshly generated installation, its paths chosen, and
+// the tools folder first on PATH.
 struct InstalledApp {
   explicit InstalledApp(CommandLineOptions options = {})
-      : app({GenerateXPlane, {}}, std::move(options)) {}
+      : app({GenerateXPlane, GenerateAC3D}, std::move(options)) {}
 
   bool Install() {
     if (!MakeInstallation(xplane)) return false;
@@ -201,6 +203,74 @@ class RealGenerationTest : public QObject {
     QCOMPARE(CountStartingWith(log, "Done in "), 0L);
     QCOMPARE(log.back(), std::string("File generation canceled by user!"));
     QCOMPARE(app.c().lblStatus->text(), QString("File generation canceled by user!"));
+    QVERIFY(!app.window().generation().flags.RunError);
+  }
+
+  void an_ac3d_run_writes_one_model_per_tile_into_the_program_folder() {
+    InstalledApp installed;
+    QVERIFY(installed.Install());
+    AppFixture& app = installed.app;
+    app.dialogs.chosenNames = {QString::fromStdString(SampleInput)};
+    app.c().btnReadInput->click();
+    const std::size_t logBefore = app.Log().size();
+
+    app.menu().mnuGenerateAC3D->trigger();
+    QVERIFY(app.WaitForIdle(120000));
+
+    QCOMPARE(app.window().generation().flags.RunMode, std::string("ac3d"));
+    const std::vector<std::string> log = app.Log();
+    const std::vector<std::string> run(log.begin() + static_cast<std::ptrdiff_t>(logBefore), log.end());
+    const auto generating = std::find(run.begin(), run.end(), "Generating AC3D file(s)");
+    QVERIFY(generating != run.end());
+    QCOMPARE(*(generating - 1), Separator);
+    for (const char* tile : {"1", "2"}) {
+      const auto writing = std::find(run.begin(), run.end(), std::string("Writing AC3D file ") + tile);
+      QVERIFY(writing != run.end());
+      QCOMPARE(*(writing + 1), std::string("AC3D file ") + tile + " = QuillmereSample_DSF" + tile + "_AC3D.ac");
+    }
+    const std::string done = "Done! The AC3D file is located in the program directory.";
+    QCOMPARE(run[run.size() - 2], done);
+    QCOMPARE(run.back(), Separator);
+    QCOMPARE(app.c().lblStatus->text(), QString::fromStdString(done));
+
+    // The models lie in the program's folder; the scenery folder is not made.
+    for (const char* tile : {"1", "2"}) {
+      const std::vector<std::string> model = test::ReadLines(
+          app.folder() / (std::string("QuillmereSample_DSF") + tile + "_AC3D.ac"));
+      QVERIFY(model.size() > 20);
+      QCOMPARE(model.front(), std::string("AC3Db"));
+      QVERIFY(std::count(model.begin(), model.end(), "SURF 0x20") > 0);
+    }
+    const std::vector<std::string> first = test::ReadLines(app.folder() / "QuillmereSample_DSF1_AC3D.ac");
+    QVERIFY(std::find(first.begin(), first.end(), "texture QuillmereSample_1_1.dds") != first.end());
+    QVERIFY(!fs::exists(installed.xplane / "Custom Scenery" / "QuillmereSample"));
+    QVERIFY(!app.window().generation().flags.RunError);
+  }
+
+  void cancel_stops_an_ac3d_run_at_its_next_step() {
+    InstalledApp installed;
+    QVERIFY(installed.Install());
+    AppFixture& app = installed.app;
+    app.dialogs.chosenNames = {QString::fromStdString(SampleInput)};
+    app.c().btnReadInput->click();
+
+    // As in the new-mesh run: Cancel lands in the middle of the first tile's import.
+    QObject::connect(
+        app.c().ProgressBar, &QProgressBar::valueChanged, app.c().btnCancel,
+        [&](int value) {
+          if (value > 0 && !app.window().generation().flags.CancelRequested) app.c().btnCancel->click();
+        });
+    app.menu().mnuGenerateAC3D->trigger();
+    QVERIFY(app.WaitForIdle(120000));
+
+    const std::vector<std::string> log = app.Log();
+    QCOMPARE(CountStartingWith(log, "Canceling ..."), 1L);
+    QCOMPARE(CountStartingWith(log, "Finding triangles within DSF 1"), 1L);
+    QCOMPARE(CountStartingWith(log, "Reading the raw (SRTM) elevation data"), 0L);
+    QCOMPARE(CountStartingWith(log, "Writing AC3D file"), 0L);
+    QCOMPARE(CountStartingWith(log, "Done! "), 0L);
+    QCOMPARE(log.back(), std::string("File generation canceled by user!"));
+    QVERIFY(!fs::exists(app.folder() / "QuillmereSample_DSF1_AC3D.ac"));
     QVERIFY(!app.window().generation().flags.RunError);
   }
 

@@ -104,14 +104,6 @@ class WorkerTest : public QObject {
     QCOMPARE(calls, (std::vector<std::string>{"xplane:xplane", "ac3d:ac3d", "xplane:batch"}));
   }
 
-  void without_the_ac3d_export_generate_ac3d_says_so_and_starts_nothing() {
-    AppFixture app;
-    app.menu().mnuGenerateAC3D->trigger();
-    QVERIFY(!app.window().IsBusy());
-    QCOMPARE(app.Log(), std::vector<std::string>{AC3DNotBuiltMessage});
-    QCOMPARE(app.c().lblStatus->text(), QString(AC3DNotBuiltMessage));
-  }
-
   void the_input_check_copies_the_window_settings_and_logs_the_first_failure() {
     Generation seen;
     bool valid = true;

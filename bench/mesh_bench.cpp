@@ -1,13 +1,15 @@
 // mesh_bench: times the mesh steps of one DSF tile on a large generated X-Plane 10 tile.
 //
-//   mesh_bench [--triangles N] [--work DIR]
+//   mesh_bench [--triangles N] [--work DIR] [--road xplane|ac3d]
 //
 // Writes a sample installation with one 7z-packed tile of about N terrain triangles (default
 // 2000000) with make-sample-xplane, sets up a run whose 16 x 16 images cover the middle quarter
 // of the tile, and runs the steps one after another, each on what the previous ones left, as
-// the X-Plane driver does. DSFTool is the stand-in, started through the wine shim (the build's
-// tools folder goes first on PATH); 7-Zip is the installed 7za. For each step it prints the wall
-// time, the time spent in outside programs within it, and the process's peak memory so far.
+// the X-Plane driver does (or, with --road ac3d, as the AC3D export does, up to the model file
+// written into the work folder). DSFTool is the stand-in, started through the wine shim (the
+// build's tools folder goes first on PATH); 7-Zip is the installed 7za. For each step it prints
+// the wall time, the time spent in outside programs within it, and the process's peak memory so
+// far.
 
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -24,11 +27,13 @@
 
 #include "mesh/area_edge_cut.h"
 #include "mesh/dsf_import.h"
+#include "mesh/elevation_raster.h"
 #include "mesh/elevation_resolving.h"
 #include "mesh/final_triangles.h"
 #include "mesh/multi_image_cut.h"
 #include "mesh/st_coords_and_normals.h"
 #include "mesh/triangle_sort.h"
+#include "output/ac3d_writer.h"
 #include "output/new_dsf_writer.h"
 #include "output/ter_writer.h"
 #include "platform/tool_process.h"
@@ -56,6 +61,18 @@ constexpr BenchStep kSteps[] = {
     {"elevation resolving (ResolveElevations)", qlr::ResolveElevations},
     {"texture coordinates and normals (SetSTCoordsAndNormals)", qlr::SetSTCoordsAndNormals},
     {"new DSF (WriteNewDSF)", qlr::WriteNewDSF},
+};
+
+// The AC3D export's road over the same tile, in the AC3D driver's order, ending with the model.
+constexpr BenchStep kAC3DSteps[] = {
+    {"import (ReadDSFTriangles)", qlr::ReadDSFTriangles},
+    {"raster (SetElevationsFromSRTM)", qlr::SetElevationsFromSRTM},
+    {"sort (SortTriangles)", qlr::SortTriangles},
+    {"area-edge cut (CorrectAreaEdgeTriangles)", qlr::CorrectAreaEdgeTriangles},
+    {"multi-image cut (CorrectMultiImageTriangles)", qlr::CorrectMultiImageTriangles},
+    {"final triangles (CreateFinalTriangles)", qlr::CreateFinalTriangles},
+    {"texture coordinates (SetSTCoordsAndNormals)", qlr::SetSTCoordsAndNormals},
+    {"AC3D model (WriteAC3DFile)", qlr::WriteAC3DFile},
 };
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -98,6 +115,7 @@ class TimedToolRunner final : public qlr::ToolRunner {
 struct Options {
   long long triangles = 2000000;
   std::string work;
+  std::string road = "xplane";
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -108,8 +126,12 @@ Options ParseOptions(int argc, char** argv) {
       o.triangles = std::atoll(argv[++i]);
     else if (arg == "--work" && i + 1 < argc)
       o.work = argv[++i];
+    else if (arg == "--road" && i + 1 < argc && (std::string(argv[i + 1]) == "xplane" ||
+                                                 std::string(argv[i + 1]) == "ac3d"))
+      o.road = argv[++i];
     else
-      throw std::invalid_argument("usage: mesh_bench [--triangles N] [--work DIR]");
+      throw std::invalid_argument(
+          "usage: mesh_bench [--triangles N] [--work DIR] [--road xplane|ac3d]");
   }
   return o;
 }
@@ -172,8 +194,14 @@ int main(int argc, char** argv) {
     if (ctx.paths.SevenZipPath.empty()) throw std::runtime_error("7za not found on PATH");
 
     ctx.settings.cmboMethod = qlr::MethodNewMesh;
+    const bool ac3d = options.road == "ac3d";
+    const std::span<const BenchStep> steps = ac3d ? std::span<const BenchStep>(kAC3DSteps)
+                                                  : std::span<const BenchStep>(kSteps);
+    // The model is written into the working directory, as into the program's folder.
+    if (ac3d) fs::current_path(work);
+
     qlr::Generation gen;
-    gen.flags.RunMode = "xplane";
+    gen.flags.RunMode = options.road;
     qlr::SetupGeneration(gen, ctx);
     if (!gen.flags.InputsValid || !gen.flags.AllDSFFound || gen.tiles.size() != 1) {
       for (const std::string& line : ctx.logLines()) std::cerr << line << "\n";
@@ -182,13 +210,14 @@ int main(int argc, char** argv) {
     gen.tools = &tools;
     gen.DSFIndex = 0;
 
-    // The new DSF names one terrain per image; the driver writes those definitions first.
-    qlr::WriteTERFiles(gen, ctx);
+    // The new DSF names one terrain per image; the driver writes those definitions first. The
+    // AC3D export writes none.
+    if (!ac3d) qlr::WriteTERFiles(gen, ctx);
 
     std::printf("%-58s %9s %9s %11s\n", "step", "wall s", "tools s", "peak MB");
     double textMegabytes = 0, importOwn = 0, allOwn = 0;
     std::size_t finalColumns = 0;
-    for (const BenchStep& step : kSteps) {
+    for (const BenchStep& step : steps) {
       const auto start = Clock::now();
       step.run(gen, ctx);
       const double wall = Seconds(Clock::now() - start);
@@ -213,6 +242,9 @@ int main(int argc, char** argv) {
         const double written = static_cast<double>(tools.ConvertedTextBytes()) / 1e6;
         std::printf("  new text: %.1f MB, %.1f MB/s without the outside programs\n", written,
                     written / (wall - inTools));
+      } else if (step.run == qlr::WriteAC3DFile) {
+        const double megabytes = static_cast<double>(fs::file_size(gen.AC3DFileName)) / 1e6;
+        std::printf("  model: %.1f MB, %.1f MB/s\n", megabytes, megabytes / wall);
       }
     }
     std::printf("own work of the whole tile (without outside programs): %.3f s, %.2f x the import's\n",

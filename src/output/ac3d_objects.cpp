@@ -79,7 +79,9 @@ AC3DObject ImageObject(const TwoDimStrArray& finalGoodTris, const ColumnRange& b
   object.material = MaterialWhite;
   object.heightOffset = heightOffset;
   object.vertices.reserve(block.end - block.begin);
-  for (std::size_t i = block.begin; i < block.end; ++i) object.vertices.push_back(&finalGoodTris[i]);
+  for (std::size_t i = block.begin; i < block.end; ++i) {
+    object.vertices.push_back(&finalGoodTris[i]);
+  }
   return object;
 }
 

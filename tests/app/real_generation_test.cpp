@@ -219,14 +219,17 @@ class RealGenerationTest : public QObject {
 
     QCOMPARE(app.window().generation().flags.RunMode, std::string("ac3d"));
     const std::vector<std::string> log = app.Log();
-    const std::vector<std::string> run(log.begin() + static_cast<std::ptrdiff_t>(logBefore), log.end());
+    const std::vector<std::string> run(log.begin() + static_cast<std::ptrdiff_t>(logBefore),
+                                       log.end());
     const auto generating = std::find(run.begin(), run.end(), "Generating AC3D file(s)");
     QVERIFY(generating != run.end());
     QCOMPARE(*(generating - 1), Separator);
     for (const char* tile : {"1", "2"}) {
-      const auto writing = std::find(run.begin(), run.end(), std::string("Writing AC3D file ") + tile);
+      const std::string model = std::string("QuillmereSample_DSF") + tile + "_AC3D.ac";
+      const auto writing =
+          std::find(run.begin(), run.end(), std::string("Writing AC3D file ") + tile);
       QVERIFY(writing != run.end());
-      QCOMPARE(*(writing + 1), std::string("AC3D file ") + tile + " = QuillmereSample_DSF" + tile + "_AC3D.ac");
+      QCOMPARE(*(writing + 1), std::string("AC3D file ") + tile + " = " + model);
     }
     const std::string done = "Done! The AC3D file is located in the program directory.";
     QCOMPARE(run[run.size() - 2], done);
@@ -241,8 +244,10 @@ class RealGenerationTest : public QObject {
       QCOMPARE(model.front(), std::string("AC3Db"));
       QVERIFY(std::count(model.begin(), model.end(), "SURF 0x20") > 0);
     }
-    const std::vector<std::string> first = test::ReadLines(app.folder() / "QuillmereSample_DSF1_AC3D.ac");
-    QVERIFY(std::find(first.begin(), first.end(), "texture QuillmereSample_1_1.dds") != first.end());
+    const std::vector<std::string> first =
+        test::ReadLines(app.folder() / "QuillmereSample_DSF1_AC3D.ac");
+    QVERIFY(std::find(first.begin(), first.end(), "texture QuillmereSample_1_1.dds") !=
+            first.end());
     QVERIFY(!fs::exists(installed.xplane / "Custom Scenery" / "QuillmereSample"));
     QVERIFY(!app.window().generation().flags.RunError);
   }

@@ -122,7 +122,9 @@ struct ModelCounts {
 
 ModelCounts CountModel(const fs::path& path) {
   ModelCounts counts;
-  static const std::regex vertex(R"((-?[0-9]+\.[0-9]{9}) (-?[0-9]+\.[0-9]{9}) (-?[0-9]+(\.[0-9]{9})?))");
+  // x and y with nine decimals; z with nine, or a whole number for a vertex without elevation.
+  static const std::regex vertex(
+      R"((-?[0-9]+\.[0-9]{9}) (-?[0-9]+\.[0-9]{9}) (-?[0-9]+(\.[0-9]{9})?))");
   std::smatch m;
   for (const std::string& line : test::ReadLines(path)) {
     if (line.starts_with("kids ") && counts.objects == 0) counts.kids = std::stol(line.substr(5));
@@ -183,8 +185,8 @@ TEST_F(AC3DRun, ModelsOfAPackedXPlane11InstallationReadBackByAssimp) {
                                    true}));
   }
   // The raster step ran; elevation resolving, the TER files and the raster clean-up did not.
-  EXPECT_NE(std::find(log.begin(), log.end(), LogEntry{"Reading the raw (SRTM) elevation data", true}),
-            log.end());
+  const LogEntry raster{"Reading the raw (SRTM) elevation data", true};
+  EXPECT_NE(std::find(log.begin(), log.end(), raster), log.end());
   EXPECT_FALSE(fs::exists(xplane / "Custom Scenery/Test"));
   EXPECT_TRUE(fs::exists(Installed("+33-090").string() + ".txt.elevation.raw"));
   EXPECT_TRUE(fs::exists(Installed("+33-090")));

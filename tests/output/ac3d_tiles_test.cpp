@@ -45,7 +45,8 @@ class AC3DTiles : public ::testing::Test {
   TileStep Final(const std::string& name) {
     return [this, name](Generation& gen, RunContext& ctx) {
       Step(name)(gen, ctx);
-      if (std::find(emptyTiles.begin(), emptyTiles.end(), gen.DSFIndex + 1) != emptyTiles.end()) return;
+      const int tile = gen.DSFIndex + 1;
+      if (std::find(emptyTiles.begin(), emptyTiles.end(), tile) != emptyTiles.end()) return;
       const VertexColumn v = test::Vertex("-88.900000000", "33.100000000", "10.000000000");
       gen.tables.FinalGoodTris = test::PerImageTable(2, 1, {{{1, 1}, {v, v, v}}});
     };

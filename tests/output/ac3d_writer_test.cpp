@@ -102,7 +102,8 @@ TEST_F(AC3DWriter, TheWholeModelOfATwoByTwoGrid) {
                    "kids 0 "};
   expected.insert(expected.end(), rest.begin(), rest.end());
   for (const char* cell : {"2_1", "1_2", "2_2"}) {
-    const Lines empty = EmptyImage(std::string("Image_") + cell, std::string("Test_") + cell + ".png");
+    const Lines empty =
+        EmptyImage(std::string("Image_") + cell, std::string("Test_") + cell + ".png");
     expected.insert(expected.end(), empty.begin(), empty.end());
   }
   EXPECT_EQ(test::ReadLines(run.dir / "Test_DSF1_AC3D.ac"), expected);
@@ -217,7 +218,8 @@ const DebugObjectCase kDebugObjectCases[] = {
     {"GoodEdgeTris", 4, "mat 7", "6000", "6010.000000000", "6000.000000000"},
 };
 
-class AC3DDebugObjects : public AC3DWriter, public ::testing::WithParamInterface<DebugObjectCase> {};
+class AC3DDebugObjects : public AC3DWriter,
+                         public ::testing::WithParamInterface<DebugObjectCase> {};
 
 TEST_P(AC3DDebugObjects, LayeredApartWithTheirMaterialAndFixedTexturePairs) {
   const DebugObjectCase& c = GetParam();

@@ -97,6 +97,17 @@ std::set<int> Positions(const QSignalSpy& spy) {
   return positions;
 }
 
+// Clicks Cancel at the bar's first move. That move comes from inside the first tile's import,
+// while the worker waits for the window: Cancel lands in the middle of that step.
+void CancelAtTheFirstProgress(AppFixture& app) {
+  QObject::connect(app.c().ProgressBar, &QProgressBar::valueChanged, app.c().btnCancel,
+                   [&app](int value) {
+                     if (value > 0 && !app.window().generation().flags.CancelRequested) {
+                       app.c().btnCancel->click();
+                     }
+                   });
+}
+
 long CountStartingWith(const std::vector<std::string>& lines, const std::string& start) {
   return std::count_if(lines.begin(), lines.end(),
                        [&](const std::string& line) { return line.starts_with(start); });
@@ -184,13 +195,7 @@ class RealGenerationTest : public QObject {
     AppFixture& app = installed.app;
     PrepareNewMeshRun(app);
 
-    // The first move of the bar comes from inside the first tile's import, while the worker
-    // waits for the window: Cancel lands in the middle of that step.
-    QObject::connect(
-        app.c().ProgressBar, &QProgressBar::valueChanged, app.c().btnCancel,
-        [&](int value) {
-          if (value > 0 && !app.window().generation().flags.CancelRequested) app.c().btnCancel->click();
-        });
+    CancelAtTheFirstProgress(app);
     app.c().btnGenerateXPlane->click();
     QVERIFY(app.WaitForIdle(120000));
 
@@ -259,12 +264,7 @@ class RealGenerationTest : public QObject {
     app.dialogs.chosenNames = {QString::fromStdString(SampleInput)};
     app.c().btnReadInput->click();
 
-    // As in the new-mesh run: Cancel lands in the middle of the first tile's import.
-    QObject::connect(
-        app.c().ProgressBar, &QProgressBar::valueChanged, app.c().btnCancel,
-        [&](int value) {
-          if (value > 0 && !app.window().generation().flags.CancelRequested) app.c().btnCancel->click();
-        });
+    CancelAtTheFirstProgress(app);
     app.menu().mnuGenerateAC3D->trigger();
     QVERIFY(app.WaitForIdle(120000));
 

@@ -43,20 +43,9 @@ std::string Tool(const std::string& name) { return std::string(QUILLMERE_TOOLS_D
 class AC3DRun : public ::testing::Test {
  protected:
   AC3DRun() : chdir(MakeProgramFolder()) {
-    ctx.settings = test::ExampleGridSettings(3, 2);
-    Settings& s = ctx.settings;
-    s.cmboCoordinates = CoordinatesEntireArea;
-    s.txtLonWest = "-89.75";
-    s.txtLonEast = "-88.25";
-    s.txtLatSouth = "33.25";
-    s.txtLatNorth = "33.75";
-    s.cmboVersion = Version11;
+    test::UseTwoTileRun(ctx, xplane);
     // With the draped-polygon method selected the set-up would let missing tiles through.
-    s.cmboMethod = MethodNewMesh;
-    ctx.paths.XPlanePath = xplane.string();
-    ctx.paths.DSFToolPath = Tool("dsftool");
-    ctx.paths.SevenZipPath = "/usr/bin/7za";
-    fs::create_directories(xplane / "Custom Scenery");
+    ctx.settings.cmboMethod = MethodNewMesh;
     gen.flags.RunMode = "ac3d";
   }
 
@@ -76,18 +65,8 @@ class AC3DRun : public ::testing::Test {
     ASSERT_EQ(runner.Run(make), 0);
   }
 
-  fs::path Installed(const std::string& tile) const {
-    return xplane / "Global Scenery/X-Plane 11 Global Scenery/Earth nav data/+30-090" /
-           (tile + ".dsf");
-  }
-
-  Entries SetupLines() const {
-    return {{"Getting the DSF file list", true},
-            {"Number of DSF files to process = 2", false},
-            {"DSF 1 = " + Installed("+33-090").string(), false},
-            {"DSF 2 = " + Installed("+33-089").string(), false},
-            {"Got the DSF file list", false}};
-  }
+  fs::path Installed(const std::string& tile) const { return test::InstalledTile(xplane, tile); }
+  Entries SetupLines() const { return test::TwoTileSetupLines(xplane); }
 
   std::vector<std::string> ModelsWritten() const {
     std::vector<std::string> names;

@@ -21,6 +21,34 @@ Settings ExampleGridSettings(int lonImages, int latImages) {
   return s;
 }
 
+void UseTwoTileRun(RecordingRunContext& ctx, const std::filesystem::path& xplane) {
+  ctx.settings = ExampleGridSettings(3, 2);
+  Settings& s = ctx.settings;
+  s.cmboCoordinates = CoordinatesEntireArea;
+  s.txtLonWest = "-89.75";
+  s.txtLonEast = "-88.25";
+  s.txtLatSouth = "33.25";
+  s.txtLatNorth = "33.75";
+  s.cmboVersion = Version11;
+  ctx.paths.XPlanePath = xplane.string();
+  ctx.paths.DSFToolPath = std::string(QUILLMERE_TOOLS_DIR) + "/dsftool";
+  ctx.paths.SevenZipPath = "/usr/bin/7za";
+  std::filesystem::create_directories(xplane / "Custom Scenery");
+}
+
+std::filesystem::path InstalledTile(const std::filesystem::path& xplane, const std::string& tile) {
+  return xplane / "Global Scenery/X-Plane 11 Global Scenery/Earth nav data/+30-090" /
+         (tile + ".dsf");
+}
+
+std::vector<LogEntry> TwoTileSetupLines(const std::filesystem::path& xplane) {
+  return {{"Getting the DSF file list", true},
+          {"Number of DSF files to process = 2", false},
+          {"DSF 1 = " + InstalledTile(xplane, "+33-090").string(), false},
+          {"DSF 2 = " + InstalledTile(xplane, "+33-089").string(), false},
+          {"Got the DSF file list", false}};
+}
+
 OutputRun::OutputRun() : xplane_(dir / "X-Plane") {
   std::filesystem::create_directories(xplane_ / "Custom Scenery");
   gen.paths.XPlanePath = xplane_.string();

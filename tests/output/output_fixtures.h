@@ -17,6 +17,15 @@ namespace qlr::test {
 // north; start numbers 1; PNG of 1024 pixels; layer taxiways -1; linear imagery; Method 2.
 Settings ExampleGridSettings(int lonImages, int latImages);
 
+// A run of 3 x 2 images of half a degree by a quarter from 89.75 W to 88.25 W and 33.25 N to
+// 33.75 N over two DSF tiles (the middle column crosses 89 W), for X-Plane 11 installed at
+// `xplane`, with the stand-in DSFTool and the installed 7za.
+void UseTwoTileRun(RecordingRunContext& ctx, const std::filesystem::path& xplane);
+// A default DSF tile of that installation ("+33-090" or "+33-089").
+std::filesystem::path InstalledTile(const std::filesystem::path& xplane, const std::string& tile);
+// What the set-up of that run logs when it finds both tiles.
+std::vector<LogEntry> TwoTileSetupLines(const std::filesystem::path& xplane);
+
 // Appends the one-degree tile with the south-western corner (west, south) to the tile list.
 void AddTile(Generation& gen, int west, int south);
 

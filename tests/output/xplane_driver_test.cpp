@@ -54,20 +54,7 @@ TEST(DoneMessage, WholeHoursMinutesAndSecondsOfTheRun) {
 // 33.75 N: two DSF tiles, and the middle column crosses 89 W.
 class XPlaneRun : public ::testing::Test {
  protected:
-  XPlaneRun() : chdir(MakeWorkDir()) {
-    ctx.settings = test::ExampleGridSettings(3, 2);
-    Settings& s = ctx.settings;
-    s.cmboCoordinates = CoordinatesEntireArea;
-    s.txtLonWest = "-89.75";
-    s.txtLonEast = "-88.25";
-    s.txtLatSouth = "33.25";
-    s.txtLatNorth = "33.75";
-    s.cmboVersion = Version11;
-    ctx.paths.XPlanePath = xplane.string();
-    ctx.paths.DSFToolPath = Tool("dsftool");
-    ctx.paths.SevenZipPath = "/usr/bin/7za";
-    fs::create_directories(xplane / "Custom Scenery");
-  }
+  XPlaneRun() : chdir(MakeWorkDir()) { test::UseTwoTileRun(ctx, xplane); }
 
   fs::path MakeWorkDir() {
     fs::create_directories(dir / "work");
@@ -84,21 +71,13 @@ class XPlaneRun : public ::testing::Test {
     ASSERT_TRUE(fs::is_regular_file(Installed("+33-089")));
   }
 
-  fs::path Installed(const std::string& tile) const {
-    return xplane / "Global Scenery/X-Plane 11 Global Scenery/Earth nav data/+30-090" / (tile + ".dsf");
-  }
+  fs::path Installed(const std::string& tile) const { return test::InstalledTile(xplane, tile); }
   fs::path Scenery() const { return xplane / "Custom Scenery/Test"; }
   fs::path OutputDSF(const std::string& tile) const {
     return Scenery() / "Earth nav data/+30-090" / (tile + ".dsf");
   }
 
-  Entries SetupLines() const {
-    return {{"Getting the DSF file list", true},
-            {"Number of DSF files to process = 2", false},
-            {"DSF 1 = " + Installed("+33-090").string(), false},
-            {"DSF 2 = " + Installed("+33-089").string(), false},
-            {"Got the DSF file list", false}};
-  }
+  Entries SetupLines() const { return test::TwoTileSetupLines(xplane); }
 
   // The closing line, whatever the time.
   static bool IsDoneLine(const LogEntry& entry) {

@@ -1,6 +1,6 @@
 // On generated tiles whose triangles are small next to the scenery area (no triangle holds two
-// of its corners), the parts the cuts make cover exactly what the import selected: the
-// triangles of the multi-image cut plus the outside parts of the area-edge cut sum to the area
+// of its corners), the parts the cuts make cover exactly what the import selected: the final
+// triangles of the image cells plus the outside parts of the area-edge cut sum to the area
 // of the selected triangles, and every one of them turns clockwise. Near the area's corners the
 // border triangles take every shape of the table that one corner allows, among them three
 // vertices outside with two edges through the area.
@@ -13,6 +13,7 @@
 
 #include "mesh/area_edge_cut.h"
 #include "mesh/dsf_import.h"
+#include "mesh/final_triangles.h"
 #include "mesh/image_marker.h"
 #include "mesh/multi_image_cut.h"
 #include "mesh/triangle_sort.h"
@@ -61,14 +62,14 @@ AreaSum SelectedArea(const TwoDimStrArray& planePoints) {
   return sum;
 }
 
-AreaSum CutArea(const TwoDimStrArray& newGoodTris, const EdgePartTable& goodEdgeTris) {
+AreaSum CutArea(const TwoDimStrArray& finalGoodTris, const EdgePartTable& goodEdgeTris) {
   AreaSum sum;
   std::size_t inBlock = 0;
-  for (std::size_t i = 0; i < newGoodTris.size(); ++i) {
-    if (IsImageMarker(newGoodTris[i])) {
+  for (std::size_t i = 0; i < finalGoodTris.size(); ++i) {
+    if (IsImageMarker(finalGoodTris[i])) {
       inBlock = 0;
     } else if (++inBlock % 3 == 0) {
-      AddTriangle(sum, newGoodTris[i - 2], newGoodTris[i - 1], newGoodTris[i]);
+      AddTriangle(sum, finalGoodTris[i - 2], finalGoodTris[i - 1], finalGoodTris[i]);
     }
   }
   for (const EdgePartColumns& entry : goodEdgeTris) {
@@ -99,12 +100,13 @@ TEST_P(AreaEdgeCoverage, CutPartsCoverTheSelectedTrianglesExactly) {
   SortTriangles(run.gen, run.ctx);
   CorrectAreaEdgeTriangles(run.gen, run.ctx);
   CorrectMultiImageTriangles(run.gen, run.ctx);
+  CreateFinalTriangles(run.gen, run.ctx);
   const TileTables& t = run.gen.tables;
   ASSERT_GT(t.BadEdgeTris.size(), 100u) << "the area's border crosses many triangles";
   ASSERT_EQ(t.GoodEdgeTris.size(), t.BadEdgeTris.size());
 
   const AreaSum selected = SelectedArea(t.PlanePoints);
-  const AreaSum cut = CutArea(t.NewGoodTris, t.GoodEdgeTris);
+  const AreaSum cut = CutArea(t.FinalGoodTris, t.GoodEdgeTris);
   // Every corner of a part is written with nine decimals, which moves the sums by about 1e-11
   // here; one wrongly split border triangle moves them by 1e-5.
   EXPECT_NEAR(cut.total, selected.total, 1e-9);

@@ -70,9 +70,10 @@ std::vector<test::TextTriangle> InsideTheArea(const std::vector<test::TextTriang
 
 bool IsSevenZipArchive(const fs::path& file) { return test::ReadFile(file).starts_with("7z\xBC\xAF\x27\x1C"); }
 
-class NewMeshRun : public ::testing::TestWithParam<RunCase> {
+// A generated installation, a run over it and what the checks need.
+class NewMeshRunFixture : public ::testing::Test {
  protected:
-  NewMeshRun() : chdir(Work()) {}
+  NewMeshRunFixture() : chdir(Work()) {}
 
   fs::path Work() {
     fs::create_directories(dir / "work");
@@ -173,6 +174,8 @@ class NewMeshRun : public ::testing::TestWithParam<RunCase> {
   Generation gen;
 };
 
+class NewMeshRun : public NewMeshRunFixture, public ::testing::WithParamInterface<RunCase> {};
+
 // The images replace the ground: old ground outside the area and the new patches inside cover
 // the tile exactly once; the installation's own files stay as they were, and only the scenery's
 // folders are added.
@@ -247,6 +250,81 @@ TEST_P(NewMeshRun, ANewBlockBuildsOnTheEarlierRun) {
   EXPECT_NE(second, first);
   ExpectCoversTheTileOnce(test::PatchTriangles(second, 1));
 }
+
+// Outside programs that fail the way a user's may: DSFTool refusing the text or exiting 0
+// without a DSF, 7-Zip unable to pack. What earlier runs wrote stays as it was.
+struct FailingToolCase {
+  const char* name;
+  const char* dsfTool;     // the script's body; REAL is the stand-in, 7ZA the real 7za
+  const char* sevenZip;
+  std::vector<std::string> errors;
+  bool tileKept;           // the earlier new tile stays byte for byte
+  bool exclusionKept;      // the exclusion DSF stays byte for byte (else it gains this run's line)
+};
+
+std::string FailingToolCaseName(const ::testing::TestParamInfo<FailingToolCase>& info) { return info.param.name; }
+
+class NewMeshRunWithFailingTools : public NewMeshRunFixture,
+                                   public ::testing::WithParamInterface<FailingToolCase> {
+ protected:
+  std::string Script(const std::string& name, std::string body) {
+    for (const auto& [word, program] : {std::pair<std::string, std::string>{"REAL", test::ToolPath("dsftool")},
+                                        std::pair<std::string, std::string>{"7ZA", "/usr/bin/7za"}}) {
+      for (std::size_t at = body.find(word); at != std::string::npos; at = body.find(word)) {
+        body.replace(at, word.size(), "\"" + program + "\"");
+      }
+    }
+    const fs::path path = dir / name;
+    test::WriteFile(path, "#!/bin/sh\n" + body + "\n");
+    fs::permissions(path, fs::perms::owner_all);
+    return path.string();
+  }
+};
+
+TEST_P(NewMeshRunWithFailingTools, KeepWhatEarlierRunsWrote) {
+  const FailingToolCase& c = GetParam();
+  const RunCase version{"XPlane10Packed", Version10, true};
+  Install(version);
+  Configure(version);
+  Run();
+  const fs::path exclusion = xplane / "Custom Scenery/0QLRexcludes0/Earth nav data/+30-090/+33-090.dsf";
+  const std::string earlierTile = test::ReadFile(OutputDSF());
+  const std::string earlierExclusion = test::ReadFile(exclusion);
+
+  ctx.paths.DSFToolPath = Script("dsftool", c.dsfTool);
+  ctx.paths.SevenZipPath = Script("7za", c.sevenZip);
+  Run();
+
+  const std::vector<std::string> status = ctx.statusLines();
+  for (const std::string& error : c.errors) {
+    EXPECT_NE(std::find(status.begin(), status.end(), error), status.end()) << error;
+  }
+  EXPECT_EQ(test::ReadFile(OutputDSF()) == earlierTile, c.tileKept);
+  EXPECT_EQ(test::ReadFile(exclusion) == earlierExclusion, c.exclusionKept);
+  // Whatever happened, the tile there converts back whole.
+  ExpectCoversTheTileOnce(test::PatchTriangles(TextOf(OutputDSF()), 1));
+  for (const auto& entry : fs::directory_iterator(OutputDSF().parent_path())) {
+    EXPECT_EQ(entry.path().filename(), "+33-090.dsf") << "left behind: " << entry.path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewMeshRunWithFailingTools,
+    ::testing::Values(
+        FailingToolCase{"DSFToolRefusesTheText",
+                        "if [ \"$1\" = --text2dsf ]; then exit 1; fi; exec REAL \"$@\"", "exec 7ZA \"$@\"",
+                        {"  An error occurred while converting new DSF 1",
+                         "  An error occurred while converting exclude DSF 1"},
+                        true, true},
+        FailingToolCase{"DSFToolWritesNothing",
+                        "if [ \"$1\" = --text2dsf ]; then exit 0; fi; exec REAL \"$@\"", "exec 7ZA \"$@\"",
+                        {"  An error occurred while converting new DSF 1",
+                         "  An error occurred while converting exclude DSF 1"},
+                        true, true},
+        FailingToolCase{"SevenZipCannotPack", "exec REAL \"$@\"",
+                        "if [ \"$1\" = a ]; then exit 2; fi; exec 7ZA \"$@\"",
+                        {"  An error occurred while 7-zipping new DSF 1"}, false, false}),
+    FailingToolCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Versions, NewMeshRun,
                          ::testing::Values(RunCase{"XPlane9", Version9, false},

@@ -96,6 +96,7 @@ struct ModelCounts {
   long vertexLines = 0;       // lines of three numbers
   long surfaces = 0;          // SURF lines
   long withoutElevation = 0;  // vertex lines whose z is the height offset alone
+  // The extent of the image objects' vertices.
   double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
 };
 
@@ -105,9 +106,12 @@ ModelCounts CountModel(const fs::path& path) {
   static const std::regex vertex(
       R"((-?[0-9]+\.[0-9]{9}) (-?[0-9]+\.[0-9]{9}) (-?[0-9]+(\.[0-9]{9})?))");
   std::smatch m;
+  bool image = false;  // within an image object
   for (const std::string& line : test::ReadLines(path)) {
     if (line.starts_with("kids ") && counts.objects == 0) counts.kids = std::stol(line.substr(5));
     if (line == "OBJECT poly") ++counts.objects;
+    if (line == "OBJECT poly") image = false;
+    if (line.starts_with("texture ")) image = true;
     if (line.starts_with("numvert ")) counts.declaredVertices += std::stol(line.substr(8));
     if (line.starts_with("numsurf ")) counts.declaredSurfaces += std::stol(line.substr(8));
     if (line == "SURF 0x20") ++counts.surfaces;
@@ -115,6 +119,7 @@ ModelCounts CountModel(const fs::path& path) {
       ++counts.vertexLines;
       const double x = ParseFloat(m[1].str()), y = ParseFloat(m[2].str());
       if (!m[4].matched) ++counts.withoutElevation;
+      if (!image) continue;
       counts.minX = std::min(counts.minX, x);
       counts.maxX = std::max(counts.maxX, x);
       counts.minY = std::min(counts.minY, y);
@@ -144,12 +149,24 @@ std::map<std::string, long> AssimpInfo(const fs::path& path) {
   return info;
 }
 
-TEST_F(AC3DRun, ModelsOfAPackedXPlane11InstallationReadBackByAssimp) {
+struct ModelCase {
+  const char* name;
+  bool debugOutput;
+  long objects;  // six images, and the five debug objects in debug output mode
+};
+
+class AC3DModels : public AC3DRun, public ::testing::WithParamInterface<ModelCase> {};
+
+TEST_P(AC3DModels, OfAPackedXPlane11InstallationReadBackByAssimp) {
   Install(11);
+  gen.flags.DebugOutput = GetParam().debugOutput;
   GenerateAC3D(gen, ctx);
 
   const Entries log = ctx.logEntries();
-  Entries frame = SetupLines();
+  Entries frame;
+  if (GetParam().debugOutput) frame.push_back({"*** Debug Output Mode ***", true});
+  const Entries setup = SetupLines();
+  frame.insert(frame.end(), setup.begin(), setup.end());
   frame.insert(frame.end(), {{kSeparator, false}, kGenerating});
   ASSERT_GT(log.size(), frame.size() + 2);
   EXPECT_EQ(Entries(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(frame.size())), frame);
@@ -166,6 +183,8 @@ TEST_F(AC3DRun, ModelsOfAPackedXPlane11InstallationReadBackByAssimp) {
   // The raster step ran; elevation resolving, the TER files and the raster clean-up did not.
   const LogEntry raster{"Reading the raw (SRTM) elevation data", true};
   EXPECT_NE(std::find(log.begin(), log.end(), raster), log.end());
+  const LogEntry resolving{"Resolving Elevations", true};
+  EXPECT_EQ(std::find(log.begin(), log.end(), resolving), log.end());
   EXPECT_FALSE(fs::exists(xplane / "Custom Scenery/Test"));
   EXPECT_TRUE(fs::exists(Installed("+33-090").string() + ".txt.elevation.raw"));
   EXPECT_TRUE(fs::exists(Installed("+33-090")));
@@ -177,8 +196,8 @@ TEST_F(AC3DRun, ModelsOfAPackedXPlane11InstallationReadBackByAssimp) {
   for (const std::string& name : ModelsWritten()) {
     SCOPED_TRACE(name);
     const ModelCounts counts = CountModel(program / name);
-    EXPECT_EQ(counts.kids, 6);
-    EXPECT_EQ(counts.objects, 6);
+    EXPECT_EQ(counts.kids, GetParam().objects);
+    EXPECT_EQ(counts.objects, GetParam().objects);
     EXPECT_GT(counts.surfaces, 0);
     EXPECT_EQ(counts.declaredSurfaces, counts.surfaces);
     EXPECT_EQ(counts.declaredVertices, counts.vertexLines);
@@ -191,7 +210,7 @@ TEST_F(AC3DRun, ModelsOfAPackedXPlane11InstallationReadBackByAssimp) {
     EXPECT_LE(counts.maxY, 6 * 0.25 * metres.latitude + 1e-3);
 
     // An independent reader, without joining identical vertices, finds as many faces as
-    // surfaces written and a vertex for every corner of them; the world and its six objects.
+    // surfaces written and a vertex for every corner of them; the world and its objects.
     const std::map<std::string, long> info = AssimpInfo(program / name);
     EXPECT_EQ(info.at("status"), 0);
     EXPECT_EQ(info.at("Faces"), counts.surfaces);
@@ -204,6 +223,11 @@ TEST_F(AC3DRun, ModelsOfAPackedXPlane11InstallationReadBackByAssimp) {
   EXPECT_TRUE(gen.tables.FinalGoodTris.empty());
   EXPECT_TRUE(gen.tables.PlanePoints.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, AC3DModels,
+                         ::testing::Values(ModelCase{"Normal", false, 6},
+                                           ModelCase{"DebugOutput", true, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AC3DRun, StopsAtTheGateWhenTilesAreMissing) {
   GenerateAC3D(gen, ctx);

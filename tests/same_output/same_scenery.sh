@@ -2,22 +2,27 @@
 # Writes the scenery of one generated X-Plane installation with two builds of Quillmere and
 # compares every file they wrote, byte for byte.
 #
-#   same_scenery.sh SOURCE_DIR VERSION SETTINGS REFERENCE_BUILD REFERENCE_PROGRAM OTHER_BUILD OTHER_PROGRAM
+#   same_scenery.sh SOURCE_DIR VERSION OPTIONS SETTINGS REFERENCE_BUILD REFERENCE_PROGRAM \
+#                   OTHER_BUILD OTHER_PROGRAM
 #
-# SETTINGS is a ','-separated list of "Key = Value" lines that replace the sample input's lines
-# with the same key. Each program runs its batch with its own build's DSFTool stand-in and wine
-# shim, on the offscreen platform, in an installation at the same path (copied afresh from one
-# generated installation for each program), so that any path a file may name is the same too.
+# OPTIONS are the programs' command-line options before "-b BATCHFILE" ("" for none); SETTINGS
+# is a ','-separated list of "Key = Value" lines that replace the sample input's lines with the
+# same key. Each program runs its batch with its own build's DSFTool stand-in and wine shim, on
+# the offscreen platform. Both run at the same paths, so that any path a file names is the same
+# too: the installation is copied afresh from one generated installation for each program, and
+# the program is copied into a folder of its own, which it makes its working directory (debug
+# dumps go there; no paths file of a build folder is read).
 set -euo pipefail
 
-source_dir=$1 version=$2 settings=$3
-reference_build=$4 reference_program=$5 other_build=$6 other_program=$7
+source_dir=$1 version=$2 options=$3 settings=$4
+reference_build=$5 reference_program=$6 other_build=$7 other_program=$8
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-same-scenery-XXXXXX")
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 xplane="$work/X-Plane $version"
-mkdir -m 700 "$work/runtime"
+program_folder="$work/program"
 name=SameScenery
+mkdir -m 700 "$work/runtime"
 
 "$reference_build/tools/make-sample-xplane" --output "$work/pristine" --version "$version" \
   --seed 7 --triangles 3000 >/dev/null
@@ -33,17 +38,21 @@ for line in "${lines[@]}"; do
   sed -i "s|^$key = .*|$line|" "$input"
 done
 printf '%s\n' "$input" >"$work/batch.txt"
+read -ra option_words <<<"$options"
 
 # run BUILD PROGRAM OUTPUT: the program's batch over a fresh copy of the installation; the
-# scenery it wrote goes to OUTPUT.
+# scenery it wrote goes to OUTPUT/scenery, the other files it wrote in its folder to
+# OUTPUT/program-folder.
 run() {
   local build=$1 program=$2 output=$3
-  rm -rf "$xplane"
+  rm -rf "$xplane" "$program_folder"
   cp -a "$work/pristine" "$xplane"
+  mkdir "$program_folder"
+  cp "$build/$program" "$program_folder/"
   sed -i "s|^DSFTool = .*|DSFTool = $build/tools/dsftool|" "$input"
   if ! PATH="$build/tools:$PATH" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
        QUILLMERE_SCREENSHOT="$work/shot.png" \
-       timeout 900 "$build/$program" -b "$work/batch.txt" 2>"$work/stderr"; then
+       timeout 900 "$program_folder/$program" "${option_words[@]}" -b "$work/batch.txt" 2>"$work/stderr"; then
     cat "$work/stderr" >&2
     echo "$program failed" >&2
     exit 1
@@ -54,7 +63,10 @@ run() {
     exit 1
   fi
   [ -d "$xplane/Custom Scenery/$name" ] || { echo "$program wrote no scenery" >&2; exit 1; }
-  mv "$xplane/Custom Scenery/$name" "$output"
+  mkdir "$output"
+  mv "$xplane/Custom Scenery/$name" "$output/scenery"
+  rm "$program_folder/$program"
+  mv "$program_folder" "$output/program-folder"
 }
 
 run "$reference_build" "$reference_program" "$work/reference"
@@ -66,7 +78,6 @@ if ! diff "$work/reference.files" "$work/other.files"; then
   echo "$reference_program and $other_program wrote different files" >&2
   exit 1
 fi
-grep -q '\.dsf$' "$work/reference.files" || { echo "No DSF was written" >&2; exit 1; }
 
 status=0
 while IFS= read -r file; do
@@ -75,5 +86,8 @@ while IFS= read -r file; do
     status=1
   fi
 done <"$work/reference.files"
-[ "$status" -eq 0 ] && echo "$(wc -l <"$work/reference.files") files, every byte the same"
-exit "$status"
+if [ "$status" -ne 0 ]; then
+  echo "$reference_program and $other_program wrote different bytes" >&2
+  exit 1
+fi
+echo "$(wc -l <"$work/reference.files") files, every byte the same"

@@ -25,7 +25,7 @@ name=SameScenery
 mkdir -m 700 "$work/runtime"
 
 "$reference_build/tools/make-sample-xplane" --output "$work/pristine" --version "$version" \
-  --seed 7 --triangles 3000 >/dev/null
+  --seed 7 --triangles 20000 >/dev/null
 
 # The sample input with this case's settings and the run's paths.
 input="$work/input.txt"

@@ -19,11 +19,18 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "mesh/area_edge_cut.h"
 #include "mesh/dsf_import.h"
+#include "mesh/elevation_resolving.h"
+#include "mesh/final_triangles.h"
 #include "mesh/multi_image_cut.h"
+#include "mesh/st_coords_and_normals.h"
 #include "mesh/triangle_sort.h"
+#include "output/new_dsf_writer.h"
+#include "output/ter_writer.h"
 #include "platform/tool_process.h"
 #include "project/program_state.h"
 #include "project/recording_run_context.h"
@@ -43,7 +50,12 @@ struct BenchStep {
 constexpr BenchStep kSteps[] = {
     {"import (ReadDSFTriangles)", qlr::ReadDSFTriangles},
     {"sort (SortTriangles)", qlr::SortTriangles},
+    {"area-edge cut (CorrectAreaEdgeTriangles)", qlr::CorrectAreaEdgeTriangles},
     {"multi-image cut (CorrectMultiImageTriangles)", qlr::CorrectMultiImageTriangles},
+    {"final triangles (CreateFinalTriangles)", qlr::CreateFinalTriangles},
+    {"elevation resolving (ResolveElevations)", qlr::ResolveElevations},
+    {"texture coordinates and normals (SetSTCoordsAndNormals)", qlr::SetSTCoordsAndNormals},
+    {"new DSF (WriteNewDSF)", qlr::WriteNewDSF},
 };
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -59,6 +71,10 @@ double PeakMegabytes(int who) {
 class TimedToolRunner final : public qlr::ToolRunner {
  public:
   int Run(const qlr::Command& command) override {
+    if (command.size() >= 5 && command[2].text == "--text2dsf") {
+      std::error_code ec;
+      convertedTextBytes_ = fs::file_size(command[3].text, ec);
+    }
     const auto start = Clock::now();
     const int status = runner_.Run(command);
     spent_ += Clock::now() - start;
@@ -69,10 +85,14 @@ class TimedToolRunner final : public qlr::ToolRunner {
     spent_ = {};
     return s;
   }
+  // Bytes of the last text handed to DSFTool's --text2dsf: the new DSF's text, which the step
+  // removes once converted.
+  std::uintmax_t ConvertedTextBytes() const { return convertedTextBytes_; }
 
  private:
   qlr::ToolProcess runner_;
   Clock::duration spent_{};
+  std::uintmax_t convertedTextBytes_ = 0;
 };
 
 struct Options {
@@ -151,6 +171,7 @@ int main(int argc, char** argv) {
     ctx.paths.SevenZipPath = qlr::FindProgram("7za").value_or("");
     if (ctx.paths.SevenZipPath.empty()) throw std::runtime_error("7za not found on PATH");
 
+    ctx.settings.cmboMethod = qlr::MethodNewMesh;
     qlr::Generation gen;
     gen.flags.RunMode = "xplane";
     qlr::SetupGeneration(gen, ctx);
@@ -161,28 +182,43 @@ int main(int argc, char** argv) {
     gen.tools = &tools;
     gen.DSFIndex = 0;
 
-    std::printf("%-46s %9s %9s %11s\n", "step", "wall s", "tools s", "peak MB");
+    // The new DSF names one terrain per image; the driver writes those definitions first.
+    qlr::WriteTERFiles(gen, ctx);
+
+    std::printf("%-58s %9s %9s %11s\n", "step", "wall s", "tools s", "peak MB");
+    double textMegabytes = 0, importOwn = 0, allOwn = 0;
+    std::size_t finalColumns = 0;
     for (const BenchStep& step : kSteps) {
       const auto start = Clock::now();
       step.run(gen, ctx);
       const double wall = Seconds(Clock::now() - start);
       const double inTools = tools.TakeSeconds();
-      std::printf("%-46s %9.3f %9.3f %11.1f\n", step.name, wall, inTools,
+      allOwn += wall - inTools;
+      std::printf("%-58s %9.3f %9.3f %11.1f\n", step.name, wall, inTools,
                   PeakMegabytes(RUSAGE_SELF));
       if (step.run == qlr::ReadDSFTriangles) {
-        const double megabytes = static_cast<double>(gen.tables.DSFLines.byteSize()) / 1e6;
+        textMegabytes = static_cast<double>(gen.tables.DSFLines.byteSize()) / 1e6;
+        importOwn = wall - inTools;
         std::printf("  text: %.1f MB, %zu lines; %.1f MB/s without the outside programs\n",
-                    megabytes, gen.tables.DSFLines.size(), megabytes / (wall - inTools));
+                    textMegabytes, gen.tables.DSFLines.size(), textMegabytes / importOwn);
+        std::printf("  tables: PlanePoints %zu columns, BadEdgeTris %zu, BadTris %zu columns\n",
+                    gen.tables.PlanePoints.size(), gen.tables.BadEdgeTris.size(),
+                    gen.tables.BadTris.size());
+      } else if (step.run == qlr::CorrectMultiImageTriangles) {
+        std::printf("  NewGoodTris %zu columns\n", gen.tables.NewGoodTris.size());
+      } else if (step.run == qlr::CreateFinalTriangles) {
+        finalColumns = gen.tables.FinalGoodTris.size();
+        std::printf("  FinalGoodTris %zu columns\n", finalColumns);
+      } else if (step.run == qlr::WriteNewDSF) {
+        const double written = static_cast<double>(tools.ConvertedTextBytes()) / 1e6;
+        std::printf("  new text: %.1f MB, %.1f MB/s without the outside programs\n", written,
+                    written / (wall - inTools));
       }
     }
-    const qlr::TileTables& t = gen.tables;
-    std::printf(
-        "tables: PlanePoints %zu columns, BadEdgeTris %zu, BadTris %zu columns, "
-        "NewGoodTris %zu columns\n",
-        t.PlanePoints.size(), t.BadEdgeTris.size(), t.BadTris.size(), t.NewGoodTris.size());
+    std::printf("own work of the whole tile (without outside programs): %.3f s, %.2f x the import's\n",
+                allOwn, allOwn / importOwn);
     std::printf("peak memory: %.1f MB (%.2f x the text); outside programs' peak %.1f MB\n",
-                PeakMegabytes(RUSAGE_SELF),
-                PeakMegabytes(RUSAGE_SELF) / (static_cast<double>(t.DSFLines.byteSize()) / 1e6),
+                PeakMegabytes(RUSAGE_SELF), PeakMegabytes(RUSAGE_SELF) / textMegabytes,
                 PeakMegabytes(RUSAGE_CHILDREN));
     if (ownWork) fs::remove_all(work);
   } catch (const std::exception& e) {

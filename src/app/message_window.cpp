@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -34,7 +36,7 @@ TfrmMsg::TfrmMsg(UserDialogs& dialogs, QWidget* parent)
 
   btnSaveLog = new QPushButton("Save Log", this);
   btnSaveLog->setObjectName("btnSaveLog");
-  btnSaveLog->setMinimumWidth(SaveButtonWidth);
+  btnSaveLog->setFixedWidth(SaveButtonWidth);
   connect(btnSaveLog, &QPushButton::clicked, this, &TfrmMsg::btnSaveLogClick);
 
   auto* buttons = new QHBoxLayout;
@@ -47,6 +49,20 @@ TfrmMsg::TfrmMsg(UserDialogs& dialogs, QWidget* parent)
   setMinimumSize(MinimumWidth, MinimumHeight);
   resize(MinimumWidth, MinimumHeight);
   setFocusProxy(mmoMsg);
+}
+
+void TfrmMsg::showEvent(QShowEvent* event) {
+  // Only the program's own show, not one the window manager sends on restoring the window.
+  if (!event->spontaneous()) CentreOnScreen();
+  QWidget::showEvent(event);
+}
+
+void TfrmMsg::CentreOnScreen() {
+  const QScreen* shown = screen();
+  if (!shown) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(shown->availableGeometry().center());
+  move(frame.topLeft());
 }
 
 void TfrmMsg::AddLine(const std::string& line) {

@@ -32,8 +32,13 @@ class TfrmMsg : public QWidget {
   QPlainTextEdit* mmoMsg = nullptr;
   QPushButton* btnSaveLog = nullptr;
 
+ protected:
+  // The window opens centred on the screen each time it is shown.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void btnSaveLogClick();
+  void CentreOnScreen();
 
   UserDialogs& dialogs_;
   // The text area cannot tell an empty log from one empty line.

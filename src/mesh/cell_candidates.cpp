@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "mesh/rect_clearance.h"
+#include "mesh/zero_area_triangle.h"
 
 namespace qlr {
 
@@ -62,6 +63,8 @@ CellCandidates CellCandidates::ByBoundingBox(const TwoDimStrArray& triangles,
       xs[k] = triangles[3 * t + k][RowLon].Parse();
       ys[k] = triangles[3 * t + k][RowLat].Parse();
     }
+    // The cut gives a triangle without area nothing in any cell: it is no cell's candidate.
+    if (HasZeroArea(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2])) continue;
     const auto [minX, maxX] = std::minmax({xs[0], xs[1], xs[2]});
     const auto [minY, maxY] = std::minmax({ys[0], ys[1], ys[2]});
     boxes[t] = {CellsMet(grid.columnEdges(), minX - ClearanceMargin, maxX + ClearanceMargin),

@@ -2,7 +2,8 @@
 // For each image cell, the triangles that the multi-image cut clips against it, in table order.
 // By bounding box: a triangle goes to the cells its bounding box meets, the box widened by
 // ClearanceMargin; the cells left out are those the triangle stays clear of (rect_clearance.h),
-// where the clip finds no part, so leaving them out changes nothing.
+// where the clip finds no part, so leaving them out changes nothing. A triangle without area
+// (zero_area_triangle.h) is no cell's candidate: the cut gives it nothing anywhere.
 
 #include <cstddef>
 #include <cstdint>

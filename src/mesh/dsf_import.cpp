@@ -21,8 +21,7 @@ class ImportWalk final : public DSFWalkHandler {
  public:
   ImportWalk(Generation& gen, RunContext& ctx)
       : tables_(gen.tables),
-        selector_(gen.tables.DSFLines, {gen.globals.AreaWest, gen.globals.AreaEast,
-                                        gen.globals.AreaSouth, gen.globals.AreaNorth}),
+        selector_(gen.tables.DSFLines, SceneryArea(gen.globals)),
         progress_(gen.tables.DSFLines.size(), ctx) {}
 
   void TerrainDef(std::size_t line) override {

@@ -8,19 +8,6 @@ namespace {
 
 namespace kw = dsf_keyword;
 
-// Where a primitive's vertex lines end: at its "END_PRIMITIVE" line, or, when that is missing,
-// at the next line that heads a primitive or a patch or ends a patch, or at the end of the text.
-std::size_t PrimitiveEnd(const TextLines& lines, std::size_t first) {
-  std::size_t e = first;
-  for (; e < lines.size(); ++e) {
-    if (LineContainsAny(lines[e],
-                        {kw::EndPrimitive, kw::BeginPrimitive, kw::BeginPatch, kw::EndPatch})) {
-      break;
-    }
-  }
-  return e;
-}
-
 // The line after a skipped patch's "END_PATCH"; when that is missing, the next line that heads
 // a patch, or the end of the text.
 std::size_t AfterSkippedPatch(const TextLines& lines, std::size_t head) {
@@ -46,6 +33,17 @@ std::size_t WalkPrimitive(const TextLines& lines, PrimitiveKind kind, std::size_
 }
 
 }  // namespace
+
+std::size_t PrimitiveEnd(const TextLines& lines, std::size_t first) {
+  std::size_t e = first;
+  for (; e < lines.size(); ++e) {
+    if (LineContainsAny(lines[e],
+                        {kw::EndPrimitive, kw::BeginPrimitive, kw::BeginPatch, kw::EndPatch})) {
+      break;
+    }
+  }
+  return e;
+}
 
 bool SkipsPatch(std::string_view beginPatchLine, bool coverWater) {
   std::string_view words[5];

@@ -45,6 +45,11 @@ struct DSFTriangleLines {
   std::size_t anchor = 0;
 };
 
+// The line where the vertex lines of a primitive that start on line `first` end: its
+// "END_PRIMITIVE" line, or, when that is missing, the next line that heads a primitive or a
+// patch or ends a patch, or the end of the text (lines.size()).
+std::size_t PrimitiveEnd(const TextLines& lines, std::size_t first);
+
 // True when a patch with this "BEGIN_PATCH" line is skipped: its flags (word 5) are exactly
 // "2", or its terrain index (word 2) is exactly "0" and Cover Water is off.
 bool SkipsPatch(std::string_view beginPatchLine, bool coverWater);

@@ -1,13 +1,14 @@
 #include "mesh/multi_image_cut.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "mesh/cell_candidates.h"
-#include "mesh/debug_dump.h"
 #include "mesh/image_marker.h"
+#include "mesh/point_column.h"
 #include "mesh/triangle_clip.h"
+#include "mesh/vertex_table_dump.h"
+#include "mesh/zero_area_triangle.h"
 #include "mesh/zone_code.h"
 #include "platform/huge_pages.h"
 #include "project/numbers.h"
@@ -20,34 +21,12 @@ namespace {
 
 constexpr std::size_t kLargestFan = 7;
 
-TriangleVertex ReadVertex(const VertexColumn& column) {
-  return {column[RowLon].Parse(), column[RowLat].Parse(), column[RowElev].Parse(),
-          column[RowNormalX].Parse(), column[RowNormalZ].Parse()};
-}
-
-// The texts of one point. Normals still to be computed and the texture rows are the same few
-// values over and over.
-VertexColumn PointColumn(const MeshPoint& p) {
-  static const TextCell kNoValue = TextCell::Number(NoValue);
-  static const TextCell kZero = TextCell::Number(0.0);
-  VertexColumn column;
-  for (std::size_t r = 0; r < PatchVertexValues; ++r) {
-    const double v = p[r];
-    if (v == NoValue)
-      column[r] = kNoValue;
-    else if (v == 0.0 && !std::signbit(v))
-      column[r] = kZero;
-    else
-      column[r] = TextCell::Number(v);
-  }
-  return column;
-}
-
 // Appends the part of triangle `first` (its columns first .. first + 2) inside the cell.
 void CutTriangle(const TwoDimStrArray& triangles, std::size_t first, const CellEdges& cell,
                  ElevationRule rule, TwoDimStrArray& out) {
-  const TriangleVertex v[3] = {ReadVertex(triangles[first]), ReadVertex(triangles[first + 1]),
-                               ReadVertex(triangles[first + 2])};
+  const TriangleVertex v[3] = {ReadTriangleVertex(triangles[first]), ReadTriangleVertex(triangles[first + 1]),
+                               ReadTriangleVertex(triangles[first + 2])};
+  if (HasZeroArea(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y)) return;
   int codes[3];
   for (int k = 0; k < 3; ++k)
     codes[k] = PointZone(v[k].x, v[k].y, cell.west, cell.east, cell.south, cell.north);
@@ -65,15 +44,6 @@ void CutTriangle(const TwoDimStrArray& triangles, std::size_t first, const CellE
     out.push_back(columns[i]);
     out.push_back(columns[i + 1]);
   }
-}
-
-void WriteNewGoodTrisDump(const TwoDimStrArray& table, int dsfIndex) {
-  DumpWriter out(DebugDumpName("dbg_newgoodtris", dsfIndex));
-  for (const VertexColumn& column : table) {
-    for (const TextCell& cell : column) out << cell << ' ';
-    out.EndLine();
-  }
-  out.Close();
 }
 
 }  // namespace
@@ -113,7 +83,9 @@ void CorrectMultiImageTriangles(Generation& gen, RunContext& ctx) {
   gen.tables.NewGoodTris =
       CutToImageGrid(badTris, grid, ElevationRuleForVersion(gen.settings.cmboVersion),
                      CellPreselection::BoundingBox, [&ctx] { ctx.StepProgress(); });
-  if (gen.flags.DebugOutput) WriteNewGoodTrisDump(gen.tables.NewGoodTris, gen.DSFIndex);
+  if (gen.flags.DebugOutput) {
+    WriteVertexTableDump(gen.tables.NewGoodTris, "dbg_newgoodtris", gen.DSFIndex);
+  }
 }
 
 }  // namespace qlr

@@ -5,7 +5,8 @@
 // the part's easternmost point. Every vertex column holds all seven rows as 9-decimal text: the
 // triangle's own values for its vertices; interpolated elevations and NoValue normals for the
 // crossing points and cell corners; S and T 0. A part of 1 or 2 points, or of more than 7, adds
-// nothing. With no triangle the step does nothing at all: no marker, message, progress or dump.
+// nothing, and so does a triangle without area (zero_area_triangle.h). With no triangle the step
+// does nothing at all: no marker, message, progress or dump.
 
 #include <functional>
 

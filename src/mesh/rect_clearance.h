@@ -3,7 +3,8 @@
 // doubles, so a triangle whose vertices lie a rounding step beyond a side could still show a
 // crossing there; one whose vertices all lie beyond the same side by more than ClearanceMargin
 // cannot: no edge crosses a side at a point the tests accept, no vertex is in the closed
-// rectangle, and no corner falls in the triangle. The mesh steps skip such pairs of triangle and
+// rectangle, and no corner falls in the triangle (unless it has no area: the corner test then
+// takes points on its line anywhere, and the cuts leave such triangles out, zero_area_triangle.h). The mesh steps skip such pairs of triangle and
 // rectangle without changing any result.
 
 namespace qlr {

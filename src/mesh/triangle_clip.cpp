@@ -17,10 +17,6 @@ struct Corner {
   double x, y;
 };
 
-MeshPoint VertexPoint(const TriangleVertex& v) {
-  return {v.x, v.y, v.z, v.normalX, v.normalZ, 0, 0};
-}
-
 // A point the cut creates: no elevation and no normal yet.
 MeshPoint NewPoint(double x, double y) { return {x, y, NoValue, NoValue, NoValue, 0, 0}; }
 

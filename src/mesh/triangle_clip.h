@@ -15,6 +15,18 @@ struct TriangleVertex {
   double normalZ = 0;
 };
 
+// The vertex's longitude, latitude, elevation and normal as a table column holds them (rows 0 to
+// 4), read with ParseFloat.
+inline TriangleVertex ReadTriangleVertex(const VertexColumn& column) {
+  return {column[RowLon].Parse(), column[RowLat].Parse(), column[RowElev].Parse(),
+          column[RowNormalX].Parse(), column[RowNormalZ].Parse()};
+}
+
+// The vertex as a point of a cut's list: its own values, S and T 0.
+inline MeshPoint VertexPoint(const TriangleVertex& v) {
+  return {v.x, v.y, v.z, v.normalX, v.normalZ, 0, 0};
+}
+
 enum class ClipPart {
   Inside,   // the part in the closed rectangle (the image-cell cut)
   Outside,  // the part outside it (the area-edge cut)

@@ -65,24 +65,29 @@ TriangleClass ClassifyByZones(int z1, int z2, int z3, bool crossesBorder) {
   return crossesBorder ? TriangleClass::Crossing : TriangleClass::Dropped;
 }
 
-void TriangleSelector::Add(const DSFPrimitive& primitive) {
-  if (primitive.count < 3) return;
-  if (places_.size() < primitive.count) places_.resize(primitive.count);
+void ReadVertexPlaces(const TextLines& lines, const DSFPrimitive& primitive, const AreaRect& area,
+                      std::vector<VertexPlace>& places) {
+  if (places.size() < primitive.count) places.resize(primitive.count);
   for (std::size_t i = 0; i < primitive.count; ++i) {
     std::string_view words[3];
-    SplitLineWords(lines_[primitive.first + i], words, 3);
-    Place& p = places_[i];
+    SplitLineWords(lines[primitive.first + i], words, 3);
+    VertexPlace& p = places[i];
     p.x = ParseFloat(words[1]);
     p.y = ParseFloat(words[2]);
-    p.zone = PointZone(p.x, p.y, area_.west, area_.east, area_.south, area_.north);
+    p.zone = PointZone(p.x, p.y, area.west, area.east, area.south, area.north);
   }
+}
+
+void TriangleSelector::Add(const DSFPrimitive& primitive) {
+  if (primitive.count < 3) return;
+  ReadVertexPlaces(lines_, primitive, area_, places_);
   ForEachTriangle(primitive, [&](const DSFTriangleLines& t) { Handle(t, primitive.first); });
 }
 
 void TriangleSelector::Handle(const DSFTriangleLines& t, std::size_t first) {
-  const Place& a = places_[t.vertex[0] - first];
-  const Place& b = places_[t.vertex[1] - first];
-  const Place& c = places_[t.vertex[2] - first];
+  const VertexPlace& a = places_[t.vertex[0] - first];
+  const VertexPlace& b = places_[t.vertex[1] - first];
+  const VertexPlace& c = places_[t.vertex[2] - first];
   const bool inside = ClassifyByZones(a.zone, b.zone, c.zone, false) == TriangleClass::Inside;
   // The crossing test only decides between crossing and dropped, and most of a tile lies clear
   // of the area.

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mesh/area_rect.h"
 #include "mesh/dsf_walk.h"
 #include "project/program_state.h"
 
@@ -31,9 +32,16 @@ enum class TriangleClass {
 // The class from the vertices' zone codes against the area and TriangleCrossesRect.
 TriangleClass ClassifyByZones(int z1, int z2, int z3, bool crossesBorder);
 
-struct AreaRect {
-  double west = 0, east = 0, south = 0, north = 0;
+// A vertex line's longitude and latitude (words 2 and 3, read with ParseFloat) and its zone code
+// against the area.
+struct VertexPlace {
+  double x = 0, y = 0;
+  int zone = 0;
 };
+
+// The places of the primitive's vertex lines into places[0 .. count - 1] (grown when too small).
+void ReadVertexPlaces(const TextLines& lines, const DSFPrimitive& primitive, const AreaRect& area,
+                      std::vector<VertexPlace>& places);
 
 class TriangleSelector {
  public:
@@ -46,10 +54,6 @@ class TriangleSelector {
   void WriteTables(TileTables& tables) const;
 
  private:
-  struct Place {
-    double x = 0, y = 0;
-    int zone = 0;
-  };
   struct Kept {
     std::int32_t anchor;
     std::int32_t vertex[3];
@@ -60,7 +64,7 @@ class TriangleSelector {
 
   const TextLines& lines_;
   AreaRect area_;
-  std::vector<Place> places_;  // the current primitive's vertices
+  std::vector<VertexPlace> places_;  // the current primitive's vertices
   std::vector<Kept> kept_;
   std::size_t crossingCount_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "mesh/triangle_sort.h"
 
 #include "mesh/debug_dump.h"
+#include "mesh/progress_interval.h"
 #include "mesh/water_edge_triangle.h"
 #include "platform/huge_pages.h"
 #include "project/numbers.h"
@@ -35,12 +36,7 @@ void WriteWaterEdgeDump(const TwoDimStrArray& waterEdgeTris, int dsfIndex) {
 }  // namespace
 
 long long SortProgressInterval(long long columns) {
-  long long quotient = columns / kProgressSteps;
-  const long long twiceRemainder = 2 * (columns % kProgressSteps);
-  if (twiceRemainder > kProgressSteps || (twiceRemainder == kProgressSteps && quotient % 2 != 0)) {
-    ++quotient;
-  }
-  return quotient < 1 ? 1 : quotient;
+  return ProgressInterval(columns, kProgressSteps);
 }
 
 void SortTriangles(Generation& gen, RunContext& ctx) {

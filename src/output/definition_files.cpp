@@ -33,8 +33,10 @@ void WriteDefinitionFiles(Generation& gen, RunContext& ctx, const DefinitionFile
       image.extension = extension;
       image.centre = ComputeLoadCentre(g, mercator, c, r);
 
+      // The scenery name may hold "\" or "/": the whole path is turned, not only the folder, so
+      // the file lands where its definition line points.
       const std::string fileName = image.baseName + std::string(kind.fileExtension);
-      WriteTextLines(folder + "/" + fileName, lines(image));
+      WriteTextLines(SlashedPath(folder + "\\" + fileName), lines(image));
       gen.DefLines[static_cast<std::size_t>(r) * columns + static_cast<std::size_t>(c)] =
           std::string(kind.defLinePrefix) + fileName;
     }

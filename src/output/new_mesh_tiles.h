@@ -15,8 +15,8 @@ using TileStep = std::function<void(Generation&, RunContext&)>;
 // For gen.DSFIndex from 0 to the last tile: runs the steps in order, testing
 // gen.flags.CancelRequested immediately before each one, then finishes the tile: in debug output
 // mode it appends the normal log to the tile's dump file; for X-Plane 10 and 11 outside debug
-// output mode it deletes the "*.raw" files beside the tile's source DSF; it releases the tile's
-// tables. Returns false, at once and without finishing the tile, when a test finds the flag
+// output mode it deletes DSFTool's raster files of tile texts beside the tile's source DSF; it
+// releases the tile's tables. Returns false, at once and without finishing the tile, when a test finds the flag
 // set; true when every tile is done.
 bool RunNewMeshTiles(Generation& gen, RunContext& ctx, std::span<const TileStep> steps);
 

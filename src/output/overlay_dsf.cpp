@@ -1,12 +1,10 @@
 #include "output/overlay_dsf.h"
 
-#include <cstdio>
-
 #include "output/dsf_folders.h"
+#include "output/dsf_from_text.h"
 #include "output/overlay_dsf_text.h"
+#include "output/scoped_file_removal.h"
 #include "output/tool_runner_scope.h"
-#include "platform/dsftool_command.h"
-#include "project/file_checks.h"
 #include "project/numbers.h"
 #include "project/text_file_writer.h"
 
@@ -17,21 +15,19 @@ void WriteNewOverlayDSF(Generation& gen, RunContext& ctx) {
   const std::string tileNumber = FormatNumber(gen.DSFIndex + 1, 1, 0);
   const std::string textPath = base + ".newdsf.txt";
   const std::string dsfPath = base + ".dsf";
+  // The text is only the way to the DSF; it goes in every mode.
+  const ScopedFileRemoval removeText(textPath);
 
   ctx.LogMessage("Writing new overlay DSF " + tileNumber, true);
   WriteTextLines(textPath, OverlayDSFText(gen, textPath));
 
   ctx.LogMessage("Converting new overlay DSF " + tileNumber, true);
   ctx.LogMessage("New overlay DSF " + tileNumber + " = " + dsfPath, true);
-  const int status = CurrentToolRunner(gen).Run(
-      DSFToolCommand(gen.paths.DSFToolPath, "--text2dsf", textPath, dsfPath));
-  // DSFTool reports a text it refuses through its exit status; a tool that exits 0 without a
-  // file has failed just the same.
-  if (status != 0 || !FileExists(dsfPath)) {
+  // DSFTool writes beside the DSF: a DSF left by an earlier run stays until a new one exists,
+  // and cannot pass for the result of a conversion that wrote nothing.
+  if (!ReplaceDSFFromText(CurrentToolRunner(gen), gen.paths.DSFToolPath, textPath, dsfPath)) {
     ctx.LogMessage("  An error occurred while converting new overlay DSF " + tileNumber, true);
   }
-  // The text is only the way to the DSF; it goes in every mode.
-  std::remove(textPath.c_str());
 }
 
 }  // namespace qlr

@@ -3,10 +3,16 @@
 #include <array>
 #include <chrono>
 
+#include "mesh/area_edge_cut.h"
 #include "mesh/dsf_import.h"
+#include "mesh/elevation_resolving.h"
+#include "mesh/final_triangles.h"
 #include "mesh/multi_image_cut.h"
+#include "mesh/st_coords_and_normals.h"
 #include "mesh/triangle_sort.h"
+#include "output/new_dsf_writer.h"
 #include "output/new_mesh_tiles.h"
+#include "output/overlays_and_excludes.h"
 #include "output/overlay_dsf.h"
 #include "output/pol_writer.h"
 #include "output/run_separator.h"
@@ -24,8 +30,12 @@ bool GenerateNewMesh(Generation& gen, RunContext& ctx) {
   ctx.LogMessage(RunSeparator, false);
   ctx.LogMessage("Generating X-Plane files via Method 1", true);
   WriteTERFiles(gen, ctx);
-  // The per-tile steps, in their order.
-  const std::array<TileStep, 3> steps{ReadDSFTriangles, SortTriangles, CorrectMultiImageTriangles};
+  // The per-tile steps, in their order; the cancel flag is tested before each one.
+  const std::array<TileStep, 9> steps{ReadDSFTriangles,       SortTriangles,
+                                      CorrectAreaEdgeTriangles, CorrectMultiImageTriangles,
+                                      CreateFinalTriangles,   ResolveElevations,
+                                      SetSTCoordsAndNormals,  WriteNewDSF,
+                                      ProcessOverlaysAndExcludes};
   if (!RunNewMeshTiles(gen, ctx, steps)) return false;
   gen.DefLines = {};
   return true;

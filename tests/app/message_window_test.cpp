@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "app/main_window.h"
@@ -84,6 +85,35 @@ class MessageWindowTest : public QObject {
     app.menu().mnuShowMessages->trigger();
     QCOMPARE(app.Log(), std::vector<std::string>{"line"});
     test::SaveArtifact(app.window().messageWindow(), "message_window.png");
+  }
+
+  void the_window_opens_centred_with_an_80_pixel_save_button() {
+    AppFixture app;
+    TfrmMsg& log = app.window().messageWindow();
+    // Moved away and widened, then shown again: it comes back to the middle of the screen.
+    log.move(0, 0);
+    app.menu().mnuShowMessages->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    QCOMPARE(log.size(), QSize(440, 200));
+    QCOMPARE(log.minimumSize(), QSize(440, 200));
+    const QPoint screenCentre = log.screen()->availableGeometry().center();
+    QVERIFY2((log.frameGeometry().center() - screenCentre).manhattanLength() <= 1,
+             qPrintable(QString("window centre %1,%2, screen centre %3,%4")
+                            .arg(log.frameGeometry().center().x())
+                            .arg(log.frameGeometry().center().y())
+                            .arg(screenCentre.x())
+                            .arg(screenCentre.y())));
+    QCOMPARE(log.btnSaveLog->width(), 80);
+
+    log.close();
+    log.move(3, 5);
+    log.resize(700, 400);
+    app.menu().mnuShowMessages->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    QVERIFY((log.frameGeometry().center() - screenCentre).manhattanLength() <= 1);
+    QCOMPARE(log.btnSaveLog->width(), 80);
+    // The button stays at the bottom edge of the grown window.
+    QVERIFY(log.height() - log.btnSaveLog->geometry().bottom() < 20);
   }
 };
 

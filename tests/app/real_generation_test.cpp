@@ -174,6 +174,13 @@ class RealGenerationTest : public QObject {
     QCOMPARE(CountStartingWith(log, "Done in "), 1L);
     QCOMPARE(log.back(), Separator);
     QVERIFY(!app.window().generation().flags.RunError);
+    // Both tiles were rebuilt, with one terrain per image.
+    const fs::path scenery = installed.xplane / "Custom Scenery/QuillmereSample";
+    QVERIFY(fs::is_regular_file(scenery / "Earth nav data/+30-090/+33-090.dsf"));
+    QVERIFY(fs::is_regular_file(scenery / "Earth nav data/+30-090/+33-089.dsf"));
+    QVERIFY(fs::is_regular_file(scenery / "terrain/QuillmereSample_4_2.ter"));
+    QCOMPARE(CountStartingWith(log, "New DSF "), 2L);
+    QCOMPARE(CountStartingWith(log, "  An error occurred"), 0L);
   }
 
   void cancel_stops_a_new_mesh_run_at_its_next_step() {
@@ -209,10 +216,13 @@ class RealGenerationTest : public QObject {
     QVERIFY(installed.Install());
     AppFixture& app = installed.app;
     const fs::path& xplane = installed.xplane;
+    // Draped polygons twice, then a new mesh.
     const std::vector<std::string> names = {"First", "Second", "Third"};
     std::string batch;
     for (const std::string& name : names) {
-      test::WriteFile(app.folder() / (name + ".txt"), WithSceneryName(name));
+      std::string input = WithSceneryName(name);
+      if (name == "Third") input.replace(input.find("Method = 2"), 10, "Method = 1");
+      test::WriteFile(app.folder() / (name + ".txt"), input);
       batch += name + ".txt\n";
     }
     test::WriteFile(app.folder() / "batch.txt", batch);
@@ -231,6 +241,8 @@ class RealGenerationTest : public QObject {
       QVERIFY2(done[i].ends_with("\"Custom Scenery\\" + names[i] + "\\textures\""), done[i].c_str());
       QVERIFY(fs::exists(xplane / "Custom Scenery" / names[i] / "Earth nav data/+30-090/+33-089.dsf"));
     }
+    QVERIFY(fs::exists(xplane / "Custom Scenery/Third/terrain/Third_4_2.ter"));
+    QVERIFY(!fs::exists(xplane / "Custom Scenery/Second/terrain"));
     QVERIFY(!app.window().generation().flags.RunError);
   }
 };

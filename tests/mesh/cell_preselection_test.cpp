@@ -1,11 +1,16 @@
 // The multi-image cut clips a triangle only against the cells its bounding box meets. On
 // generated tiles, over grids of every kind, that gives exactly what clipping every triangle
-// against every cell gives; and every part is clockwise and lies in its cell.
+// against every cell gives; and every part is clockwise and lies in its cell. Triangles without
+// area, laid through the grid's corners, add nothing on either path.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "mesh/cell_candidates.h"
 #include "mesh/dsf_import.h"
@@ -54,6 +59,49 @@ void ExpectPartsInTheirCellsAndClockwise(const TwoDimStrArray& out, const ImageG
   }
 }
 
+VertexColumn At(const VertexColumn& from, double x, double y) {
+  VertexColumn column = from;
+  column[RowLon] = TextCell::Number(x);
+  column[RowLat] = TextCell::Number(y);
+  return column;
+}
+
+// Point k of the line from (x, y) in steps of (dx, dy), all taken to the nine decimals the
+// texts keep, so that the texts lie on one line exactly.
+VertexColumn OnLine(const VertexColumn& from, double x, double y, double dx, double dy, int k) {
+  auto billionths = [](double v) { return std::llround(v * 1e9); };
+  return At(from, static_cast<double>(billionths(x) + k * billionths(dx)) / 1e9,
+            static_cast<double>(billionths(y) + k * billionths(dy)) / 1e9);
+}
+
+// Triangles without area made from the tile's own vertices and the grid's corners: a vertex
+// three times; a vertex twice with another; three points on a row edge and on a column edge of
+// the grid; three points on a diagonal through cell corners; three points on a steeper line
+// through a corner.
+TwoDimStrArray TrianglesWithoutArea(const TwoDimStrArray& triangles, const ImageGrid& grid) {
+  const std::vector<double>& xs = grid.columnEdges();
+  const std::vector<double>& ys = grid.rowEdges();
+  const double dx = xs[1] - xs[0], dy = ys[1] - ys[0];
+  TwoDimStrArray out;
+  auto add = [&out](const VertexColumn& a, const VertexColumn& b, const VertexColumn& c) {
+    out.insert(out.end(), {a, b, c});
+  };
+  for (std::size_t t = 0, k = 0; 3 * t + 2 < triangles.size(); t += 97, ++k) {
+    const VertexColumn& a = triangles[3 * t];
+    const VertexColumn& b = triangles[3 * t + 1];
+    const double ax = a[RowLon].Parse(), ay = a[RowLat].Parse();
+    const double cx = xs[k % xs.size()], cy = ys[(k / 2) % ys.size()];
+    add(a, a, a);
+    add(a, b, a);
+    add(At(a, ax, cy), At(a, ax + 3 * dx, cy), At(b, ax - dx, cy));
+    add(At(a, cx, ay), At(a, cx, ay - 2 * dy), At(b, cx, ay + 5 * dy));
+    add(OnLine(a, cx, cy, dx, dy, -1), OnLine(a, cx, cy, dx, dy, 1), OnLine(b, cx, cy, dx, dy, 3));
+    add(OnLine(a, cx, cy, 0.1, 0.3, 1), OnLine(a, cx, cy, 0.1, 0.3, -2),
+        OnLine(b, cx, cy, 0.1, 0.3, 3));
+  }
+  return out;
+}
+
 TEST(CellPreselection, ClippingOnlyAgainstTheCellsABoxMeetsChangesNothing) {
   if (test::ProgramOnPath("7za").empty()) GTEST_SKIP() << "7za is not installed";
   test::TempDir dir;
@@ -100,6 +148,15 @@ TEST(CellPreselection, ClippingOnlyAgainstTheCellsABoxMeetsChangesNothing) {
               CellCandidates::EveryCell(triangles.size() / 3, grid).PairCount())
         << c.what;
     ExpectPartsInTheirCellsAndClockwise(byBox, grid, c.what);
+
+    TwoDimStrArray withFlat = triangles;
+    const TwoDimStrArray flat = TrianglesWithoutArea(triangles, grid);
+    const std::size_t before = std::min<std::size_t>(40, triangles.size() / 3);
+    withFlat.insert(withFlat.begin() + static_cast<std::ptrdiff_t>(3 * before), flat.begin(), flat.end());
+    EXPECT_TRUE(CutToImageGrid(withFlat, grid, rule, CellPreselection::BoundingBox, {}) == byBox)
+        << c.what << ": triangles without area add nothing";
+    EXPECT_TRUE(CutToImageGrid(withFlat, grid, rule, CellPreselection::EveryCell, {}) == byBox)
+        << c.what << ": triangles without area add nothing in any cell";
 
     CorrectMultiImageTriangles(run.gen, run.ctx);
     EXPECT_TRUE(run.gen.tables.NewGoodTris == byBox) << c.what;

@@ -229,6 +229,40 @@ TEST_P(DefinitionGrid, ExistingFilesAreOverwritten) {
   EXPECT_EQ(test::ReadLines(file).back().substr(0, 12), "LOAD_CENTER ");
 }
 
+// A scenery name with a backslash names a folder inside the scenery's own folder: the file must
+// land there, under the name its definition line gives, never as a file with a backslash in it.
+// One image of the scenery "Area\Part", with the folders made beforehand.
+void UseAreaPartScenery(test::OutputRun& run, const fs::path& madeFolder) {
+  Settings s = test::ExampleGridSettings(1, 1);
+  s.txtSceneryName = "Area\\Part";
+  run.Use(s);
+  fs::create_directories(run.dir / "X-Plane/Custom Scenery" / madeFolder);
+}
+
+TEST_P(DefinitionGrid, BackslashInTheSceneryNameIsAFolderOfTheFilePath) {
+  const GridCase& c = GetParam();
+  test::OutputRun run;
+  UseAreaPartScenery(run, fs::path("Area/Part") / c.folder / "Area");
+  const fs::path customScenery = run.dir / "X-Plane/Custom Scenery";
+  Write(c.writer, run.gen, run.ctx);
+
+  const std::string file = std::string("Part_1_1") + c.extension;
+  EXPECT_TRUE(fs::is_regular_file(customScenery / "Area/Part" / c.folder / "Area" / file));
+  EXPECT_FALSE(fs::exists(customScenery / "Area/Part" / c.folder / ("Area\\" + file)));
+  EXPECT_EQ(run.gen.DefLines, Lines{c.defPrefix + std::string("Area\\") + file});
+}
+
+TEST_P(DefinitionGrid, BackslashInTheSceneryNameIntoAMissingFolderFails) {
+  const GridCase& c = GetParam();
+  test::OutputRun run;
+  UseAreaPartScenery(run, "Area");
+  const fs::path customScenery = run.dir / "X-Plane/Custom Scenery";
+  EXPECT_THROW(Write(c.writer, run.gen, run.ctx), std::runtime_error);
+  // The scenery and definition folders were made; the name's own folder inside them was not.
+  EXPECT_TRUE(fs::is_directory(customScenery / "Area/Part" / c.folder));
+  EXPECT_TRUE(fs::is_empty(customScenery / "Area/Part" / c.folder));
+}
+
 INSTANTIATE_TEST_SUITE_P(Writers, DefinitionGrid, ::testing::ValuesIn(kGridCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

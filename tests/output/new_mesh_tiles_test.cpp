@@ -126,12 +126,12 @@ const RasterCase kRasterCases[] = {
 
 class RasterCleanup : public NewMeshTiles, public ::testing::WithParamInterface<RasterCase> {};
 
-TEST_P(RasterCleanup, OnlyFilesEndingInRawGoAndOnlyForVersions10And11) {
+TEST_P(RasterCleanup, OnlyDSFToolsRastersOfTileTextsGoAndOnlyForVersions10And11) {
   const RasterCase& c = GetParam();
   run.gen.settings.cmboVersion = c.version;
   run.gen.flags.DebugOutput = c.debugOutput;
   const fs::path folder = Raster(0).parent_path();
-  for (const char* other : {"+33-000.dsf.txt", "keep.RAW", "keep.raw.bak"}) {
+  for (const char* other : {"+33-000.dsf.txt", "keep.RAW", "keep.raw.bak", "other-program.raw"}) {
     test::WriteFile(folder / other, "x");
   }
   fs::create_directory(folder / "folder.raw");
@@ -139,7 +139,8 @@ TEST_P(RasterCleanup, OnlyFilesEndingInRawGoAndOnlyForVersions10And11) {
   RunNewMeshTiles(run.gen, run.ctx, {});
   EXPECT_EQ(fs::exists(Raster(0)), !c.removed);
   EXPECT_EQ(fs::exists(Raster(1)), !c.removed);
-  for (const char* other : {"+33-000.dsf", "+33-000.dsf.txt", "keep.RAW", "keep.raw.bak", "folder.raw"}) {
+  for (const char* other :
+       {"+33-000.dsf", "+33-000.dsf.txt", "keep.RAW", "keep.raw.bak", "other-program.raw", "folder.raw"}) {
     EXPECT_TRUE(fs::exists(folder / other)) << other;
   }
 }

@@ -1,5 +1,6 @@
 // The overlay DSF step of a draped-polygon run: the text beside the tile's DSF, DSFTool's
-// conversion, the removal of the text, and the report of a conversion that made no DSF.
+// conversion under a temporary name, the removal of the text, and the report of a conversion that
+// made no DSF, which leaves a DSF of an earlier run as it was.
 
 #include "output/overlay_dsf.h"
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "output/dsf_into_place.h"
 #include "output/output_fixtures.h"
 #include "output/overlay_dsf_text.h"
 #include "output/tool_runner_scope.h"
@@ -27,7 +29,7 @@ class FakeDSFTool : public ToolRunner {
   int Run(const Command& command) override {
     commands.push_back(CommandLineText(command));
     textAtRun = test::ReadFile(command.at(3).text);
-    if (writesDSF) test::WriteFile(command.at(4).text, "XPLNEDSF");
+    if (writesDSF) test::WriteFile(command.at(4).text, "XPLNEDSF new");
     return status;
   }
 
@@ -64,12 +66,13 @@ TEST_F(OverlayDSF, WritesConvertsAndRemovesTheText) {
                                            {"Converting new overlay DSF 2", true},
                                            {"New overlay DSF 2 = " + dsf, true}}));
   EXPECT_EQ(tool.commands, std::vector<std::string>{"wine \"/opt/dsf tool/DSFTool.exe\" --text2dsf \"" +
-                                                    text + "\" \"" + dsf + "\""});
+                                                    text + "\" \"" + dsf + ".quillmere-new\""});
   std::string expected;
   for (const std::string& line : OverlayDSFText(run.gen, text)) expected += line + "\n";
   EXPECT_EQ(tool.textAtRun, expected);
   EXPECT_FALSE(fs::exists(text));
-  EXPECT_TRUE(fs::exists(dsf));
+  EXPECT_EQ(test::ReadFile(dsf), "XPLNEDSF new");
+  EXPECT_FALSE(fs::exists(TemporarySibling(dsf)));
 }
 
 struct ConversionCase {
@@ -90,8 +93,10 @@ const ConversionCase kConversionCases[] = {
 
 class OverlayConversion : public OverlayDSF, public ::testing::WithParamInterface<ConversionCase> {};
 
-TEST_P(OverlayConversion, NoDSFIsReportedAndTheTextGoesInEveryMode) {
+TEST_P(OverlayConversion, NoDSFIsReportedTheEarlierDSFStaysAndTheTextGoesInEveryMode) {
   const ConversionCase& c = GetParam();
+  const std::string dsf = Base() + ".dsf";
+  test::WriteFile(dsf, "XPLNEDSF of an earlier run");
   tool.status = c.status;
   tool.writesDSF = c.writesDSF;
   run.gen.flags.DebugOutput = c.debugOutput;
@@ -103,6 +108,8 @@ TEST_P(OverlayConversion, NoDSFIsReportedAndTheTextGoesInEveryMode) {
   if (c.reported) expected.push_back({"  An error occurred while converting new overlay DSF 2", true});
   EXPECT_EQ(run.ctx.logEntries(), expected);
   EXPECT_FALSE(fs::exists(Base() + ".newdsf.txt"));
+  EXPECT_EQ(test::ReadFile(dsf), c.reported ? "XPLNEDSF of an earlier run" : "XPLNEDSF new");
+  EXPECT_FALSE(fs::exists(TemporarySibling(dsf)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OverlayConversion, ::testing::ValuesIn(kConversionCases),

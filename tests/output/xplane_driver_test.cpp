@@ -242,7 +242,7 @@ TEST_F(XPlaneRun, NewMeshStopsAtTheGateWhenTilesAreMissing) {
 TEST_F(XPlaneRun, NewMeshWritesTheTerFilesAndCleansUpEachTile) {
   InstallTiles();
   ctx.settings.cmboMethod = MethodNewMesh;
-  const fs::path leftOver = Installed("+33-090").string() + ".earlier.raw";
+  const fs::path leftOver = Installed("+33-090").string() + ".txt.earlier.raw";
   test::WriteFile(leftOver, "left by an earlier conversion");
   GenerateXPlane(gen, ctx);
 

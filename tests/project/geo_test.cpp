@@ -34,17 +34,52 @@ TEST(GeoTest, MercatorRoundTrip) {
             MercatorY(DegreesToRadians(1)) - MercatorY(DegreesToRadians(0)));
 }
 
-TEST(ProgramStateTest, StartsEmptyWithPatchFlagsOne) {
+// The end of a run empties the run tables and DefLines, and only those: the tool paths, the
+// overlay flag, the run globals and the tile list live on; the next import empties the point
+// indexes and the next sort the water edges.
+TEST(ProgramStateTest, ReleasingTheRunTablesEmptiesExactlyThoseTables) {
   Generation gen;
-  EXPECT_TRUE(gen.paths.XPlanePath.empty());
-  EXPECT_TRUE(gen.paths.DSFToolPath.empty());
-  EXPECT_TRUE(gen.paths.SevenZipPath.empty());
-  EXPECT_EQ(gen.flags.PatchFlags, "1");
-  EXPECT_FALSE(gen.flags.UseOverlays);
-  EXPECT_FALSE(gen.flags.CancelRequested);
-  EXPECT_TRUE(gen.tables.PlanePoints.empty());
+  ASSERT_EQ(gen.flags.PatchFlags, "1");  // the start-up state: no overlays
+  ASSERT_TRUE(gen.paths.XPlanePath.empty());
+  ASSERT_EQ(Epsilon, 1e-9);
+
+  gen.paths.XPlanePath = "/xp";
+  gen.flags.UseOverlays = true;
+  gen.flags.PatchFlags = "2";
+  gen.globals.LonImages = 3;
+  gen.tiles.DSFFiles = {"+33-090.dsf"};
+  TileTables& t = gen.tables;
+  t.DSFLines.LoadText("I\n800\nDSF2TEXT\n");
+  t.TerrainDefCount = 4;
+  t.PointIndex = {7};
+  t.BadEdgePointIndex = {7};
+  t.PlanePoints.resize(3);
+  t.BadEdgeTris.resize(1);
+  t.BadTris.resize(3);
+  t.WaterEdgeTris.resize(3);
+  t.GoodEdgeTris.resize(1);
+  t.NewGoodTris.resize(3);
+  t.FinalGoodTris.resize(3);
+  gen.DefLines = {"TERRAIN_DEF terrain/Test_1_1.ter"};
+
+  gen.ReleaseRunTables();
+  EXPECT_TRUE(t.DSFLines.empty());
+  EXPECT_TRUE(t.PlanePoints.empty());
+  EXPECT_TRUE(t.BadEdgeTris.empty());
+  EXPECT_TRUE(t.BadTris.empty());
+  EXPECT_TRUE(t.GoodEdgeTris.empty());
+  EXPECT_TRUE(t.NewGoodTris.empty());
+  EXPECT_TRUE(t.FinalGoodTris.empty());
   EXPECT_TRUE(gen.DefLines.empty());
-  EXPECT_EQ(Epsilon, 1e-9);
+
+  EXPECT_EQ(t.PointIndex, std::vector<std::int32_t>{7});
+  EXPECT_EQ(t.BadEdgePointIndex, std::vector<std::int32_t>{7});
+  EXPECT_EQ(t.WaterEdgeTris.size(), 3u);
+  EXPECT_EQ(gen.paths.XPlanePath, "/xp");
+  EXPECT_EQ(gen.flags.PatchFlags, "2");
+  EXPECT_TRUE(gen.flags.UseOverlays);
+  EXPECT_EQ(gen.globals.LonImages, 3);
+  EXPECT_EQ(gen.tiles.DSFFiles, std::vector<std::string>{"+33-090.dsf"});
 }
 
 TEST(FloatingPointModeTest, DivisionByZeroGivesInfinityOnBothThreads) {

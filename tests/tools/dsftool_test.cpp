@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ using test::TempDir;
 using test::ToolPath;
 using test::WriteFile;
 
-// Two texts exactly as X-Plane's DSFTool prints them.
+// Texts exactly as X-Plane's DSFTool prints them.
 const fs::path kExamples = fs::path(QUILLMERE_SOURCE_DIR) / "tests" / "tools" / "data";
 
 // A small valid tile text, the base of the refusal cases.
@@ -174,6 +176,18 @@ std::vector<std::string> Significant(const std::string& text) {
   return kept;
 }
 
+// Every line but the "# file:" line, and RASTER_DATA lines without the file they name: what
+// stays the same whatever the files are called.
+std::vector<std::string> WithoutFileNames(const std::string& text) {
+  std::vector<std::string> kept;
+  for (std::string line : Lines(text)) {
+    if (line.rfind("# file: ", 0) == 0) continue;
+    if (line.rfind("RASTER_DATA", 0) == 0) line = line.substr(0, line.rfind(' '));
+    kept.push_back(line);
+  }
+  return kept;
+}
+
 std::vector<std::string> CommandWords(const std::string& text) {
   std::vector<std::string> words;
   for (const std::string& line : Significant(text)) words.push_back(line.substr(0, line.find(' ')));
@@ -237,9 +251,11 @@ TEST_F(DsfToolTest, RasterIsWrittenBesideTheTextAndReadBack) {
   EXPECT_NE(text.find("\nRASTER_DATA version=1 bpp=2 flags=5 width=4 height=4 scale=1.000000 offset=0.000000 " +
                       raw.string() + "\n"),
             std::string::npos);
-  // The printed text converts again (its raster named by full path), to the same DSF.
+  // The printed text converts again (its raster named by full path), and prints as before.
   ASSERT_EQ(ToDsf(folder / "tile.dsf.txt", folder / "again.dsf").status, 0);
-  EXPECT_EQ(ReadFile(folder / "again.dsf"), ReadFile(folder / "tile.dsf"));
+  ASSERT_EQ(ToText(folder / "again.dsf", folder / "again.txt").status, 0);
+  EXPECT_EQ(WithoutFileNames(ReadFile(folder / "again.txt")), WithoutFileNames(text));
+  EXPECT_EQ(ReadFile(folder / "again.txt.elevation.raw"), samples);
 }
 
 TEST_F(DsfToolTest, AcceptsEveryTextTheProgramWrites) {
@@ -252,7 +268,8 @@ TEST_F(DsfToolTest, AcceptsEveryTextTheProgramWrites) {
   for (const auto& [name, text] : texts) {
     WriteFile(dir / (std::string(name) + ".txt"), text);
     const std::string printed = RoundTrip(dir / (std::string(name) + ".txt"), std::string(name) + "-out");
-    // The printed text always states DIVISIONS and HEIGHTS; everything else comes back in order.
+    // The printed text always states DIVISIONS and HEIGHTS; every other command comes back (the
+    // body grouped as DSFTool groups it, which GroupsTheBodyAsDsfToolDoes pins).
     std::vector<std::string> words = CommandWords(printed);
     ASSERT_GE(words.size(), 5u);
     EXPECT_EQ(words[3], "DIVISIONS");
@@ -260,6 +277,8 @@ TEST_F(DsfToolTest, AcceptsEveryTextTheProgramWrites) {
     std::erase_if(words, [](const std::string& w) { return w == "DIVISIONS" || w == "HEIGHTS"; });
     std::vector<std::string> expected = CommandWords(text);
     std::erase_if(expected, [](const std::string& w) { return w == "DIVISIONS" || w == "HEIGHTS"; });
+    std::ranges::sort(words);
+    std::ranges::sort(expected);
     EXPECT_EQ(words, expected) << name;
     EXPECT_EQ(Lines(printed).back(), "# Result code: 0") << name;
   }
@@ -280,7 +299,80 @@ TEST_F(DsfToolTest, KeepsValuesAsWritten) {
   const std::string exclusion = RoundTrip(dir / "exclusion.txt", "exclusion-out");
   EXPECT_NE(exclusion.find("\nPROPERTY sim/exclude_bch -89.000000000/33.250000000/-88.200000000/34.000000000\n"),
             std::string::npos);
-  EXPECT_NE(exclusion.find("\nHEIGHTS 1.00000 0.0  # max encodeable 65535.00000\n"), std::string::npos);
+  // A tile without terrain patches has no elevations of its own: DSFTool states this range.
+  EXPECT_NE(exclusion.find("\nHEIGHTS 0.03125 0.0  # max encodeable 2047.96875\n"), std::string::npos);
+}
+
+// The stand-in prints a real DSFTool text back exactly as DSFTool printed it: the pool comments,
+// the body grouped (objects, polygons, patches, the network segments inside the last patch or
+// last of all), headings with three decimals, and the HEIGHTS of a tile without patches.
+TEST_F(DsfToolTest, PrintsRealTextsAsDsfToolPrintsThem) {
+  WriteFile(dir / "elev.raw", std::string(32, '\0'));
+  for (const char* name : {"dsftool-text-mesh", "dsftool-text-raster-tile", "real-xp9-overlay"}) {
+    fs::copy_file(kExamples / (std::string(name) + ".txt"), dir / (std::string(name) + ".txt"));
+    const std::string printed = RoundTrip(dir / (std::string(name) + ".txt"), std::string(name) + "-out");
+    EXPECT_EQ(WithoutFileNames(printed), WithoutFileNames(ReadFile(kExamples / (std::string(name) + ".txt"))))
+        << name;
+  }
+}
+
+// Whole real tiles pass through the stand-in and come back as DSFTool printed them; only the
+// pool sizes differ, which DSFTool counts without repeated points.
+TEST_F(DsfToolTest, RealTilesComeBackAsDsfToolPrintedThem) {
+  const fs::path tiles = fs::path(QUILLMERE_SOURCE_DIR) / "tests" / "mesh" / "data";
+  fs::copy_file(tiles / "real-xp11-terrain-crlf.txt.elevation.raw", dir / "real-xp11-terrain-crlf.txt.elevation.raw");
+  for (const char* name : {"real-xp9-terrain", "real-xp11-terrain-crlf"}) {
+    fs::copy_file(tiles / (std::string(name) + ".txt"), dir / (std::string(name) + ".txt"));
+    const std::string printed = RoundTrip(dir / (std::string(name) + ".txt"), std::string(name) + "-out");
+    const std::regex poolSize("^(# pool +[0-9]+: p=[0-9]+ )s= *[0-9]+");
+    std::vector<std::string> expected = WithoutFileNames(ReadFile(tiles / (std::string(name) + ".txt")));
+    std::vector<std::string> lines = WithoutFileNames(printed);
+    for (auto* text : {&expected, &lines}) {
+      for (std::string& line : *text) line = std::regex_replace(line, poolSize, "$1");
+    }
+    EXPECT_EQ(lines, expected) << name;
+  }
+}
+
+// The program's own order (a road before the patches, objects after them) comes back in
+// DSFTool's order.
+TEST_F(DsfToolTest, GroupsTheBodyAsDsfToolDoes) {
+  WriteFile(dir / "elev.raw", std::string(32, '\0'));
+  std::string text = Replace(kRewrittenTile, "RASTERFILE", (dir / "elev.raw").string());
+  text = Replace(text, "POLYGON_DEF", "OBJECT_DEF lib/house.obj\nPOLYGON_DEF");
+  text = Replace(text, "# Result code: 0", "OBJECT 0 12.5 47.5 90.25\n# Result code: 0");
+  WriteFile(dir / "t.txt", text);
+  const std::vector<std::string> words = CommandWords(RoundTrip(dir / "t.txt", "t-out"));
+  const std::vector<std::string> body(std::ranges::find(words, "OBJECT"), words.end());
+  EXPECT_EQ(body, (std::vector<std::string>{
+                      "OBJECT", "BEGIN_POLYGON", "BEGIN_WINDING", "POLYGON_POINT", "POLYGON_POINT",
+                      "POLYGON_POINT", "END_WINDING", "END_POLYGON", "BEGIN_PATCH", "BEGIN_PRIMITIVE",
+                      "END_PRIMITIVE", "BEGIN_PRIMITIVE", "PATCH_VERTEX", "PATCH_VERTEX", "PATCH_VERTEX",
+                      "END_PRIMITIVE", "END_PATCH", "BEGIN_PATCH", "BEGIN_PRIMITIVE", "PATCH_VERTEX",
+                      "PATCH_VERTEX", "PATCH_VERTEX", "END_PRIMITIVE", "BEGIN_SEGMENT", "SHAPE_POINT",
+                      "END_SEGMENT", "END_PATCH"}));
+  const std::string printed = ReadFile(dir / "t-out.txt");
+  EXPECT_NE(printed.find("\nOBJECT 0 12.500000000 47.500000000 90.250\n"), std::string::npos);
+  // Each vertex and object lies in the eighth-of-a-degree cell that holds it (one on the edge of
+  // two cells in the lower one); the polygon lies whole in a quarter-degree cell. The closing
+  // line counts the terrain pools.
+  const std::string ter5 = "  65535.00000 -32768.00000  2.00000 -1.00000  2.00000 -1.00000";
+  const std::string ter7 = ter5 + "  1.00000 0.00000  1.00000 0.00000";
+  const std::vector<std::string> lines = Lines(printed);
+  ASSERT_GT(lines.size(), 16u);
+  const std::vector<std::string> pools(lines.begin() + 6, lines.begin() + 16);
+  EXPECT_EQ(pools, (std::vector<std::string>{
+                       "# pool  0: p=5 s=    1  0.12500 12.00000  0.12500 47.00000" + ter5,
+                       "# pool  1: p=5 s=    1  0.12500 12.12500  0.12500 47.00000" + ter5,
+                       "# pool  2: p=5 s=    1  0.12500 12.12500  0.12500 47.12500" + ter5,
+                       "# pool  3: p=7 s=    1  0.12500 12.12500  0.12500 47.12500" + ter7,
+                       "# pool  4: p=7 s=    1  0.12500 12.12500  0.12500 47.37500" + ter7,
+                       "# pool  5: p=7 s=    1  0.12500 12.37500  0.12500 47.12500" + ter7,
+                       "# pool  6: p=3 s=    1  0.12500 12.37500  0.12500 47.37500  360.00000 0.00000",
+                       "# pool  7: p=2 s=    3  0.25000 12.00000  0.25000 47.00000",
+                       "# pool  8: # ter_pools found: 6",
+                       ""}));
+  EXPECT_EQ(lines[16], "DIVISIONS 8");
 }
 
 struct Refusal {

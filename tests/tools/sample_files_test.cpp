@@ -60,10 +60,26 @@ TEST(SampleFiles, InputFileLeavesThePathsToThePathsFileAndSpansTwoTilesOfTheDefa
   EXPECT_EQ(defaults.version, 11);
 }
 
-TEST(SampleFiles, BatchNamesTheInputFile) {
-  EXPECT_EQ(test::ReadLines(kSample / "quillmere-sample-batch.txt"),
-            std::vector<std::string>{"quillmere-sample.txt"});
-  EXPECT_TRUE(fs::is_regular_file(kSample / "quillmere-sample.txt"));
+// The new-mesh sample differs from the draped-polygon one only in its name, its method and its
+// area: the western tile alone, so one tile is rebuilt.
+TEST(SampleFiles, NewMeshInputRebuildsTheWesternTile) {
+  auto drapedKeys = Keys(kSample / "quillmere-sample.txt");
+  auto meshKeys = Keys(kSample / "quillmere-sample-mesh.txt");
+  EXPECT_EQ(meshKeys["[Other]Method"], "1");
+  EXPECT_EQ(meshKeys["[Names]Scenery"], "QuillmereSampleMesh");
+  const sample::SampleOptions defaults;
+  EXPECT_EQ(std::floor(std::stod(meshKeys["[InitCoords]LonWest"])), defaults.west);
+  EXPECT_EQ(std::floor(std::stod(meshKeys["[InitCoords]LonEast"])), defaults.west);
+  for (const char* same : {"[Paths]Xplane", "[Paths]DSFTool", "[Paths]7zip", "[Other]Version",
+                           "[InitCoords]LatSouth", "[InitCoords]LatNorth", "[InitCoords]CoordsType"}) {
+    EXPECT_EQ(meshKeys[same], drapedKeys[same]) << same;
+  }
+}
+
+TEST(SampleFiles, BatchNamesBothInputFiles) {
+  const std::vector<std::string> inputs{"quillmere-sample.txt", "quillmere-sample-mesh.txt"};
+  EXPECT_EQ(test::ReadLines(kSample / "quillmere-sample-batch.txt"), inputs);
+  for (const std::string& input : inputs) EXPECT_TRUE(fs::is_regular_file(kSample / input)) << input;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "sample_xplane/tile_text.h"
 #include "support/test_files.h"
 #include "tools/run_program.h"
+#include "tools/tile_cover.h"
 #include "tools/tile_triangles.h"
 
 namespace qlr {
@@ -40,24 +41,6 @@ std::string SmallTileText(int version, std::int64_t triangles, std::uint64_t see
   options.version = version;
   options.rasterFile = "tile.raw";
   return sample::TerrainTileText(mesh, options);
-}
-
-// Counts of a triangle's edges by their end points (smaller point first), with the number of
-// times each is walked from its smaller end.
-using Point = std::pair<Fixed, Fixed>;
-struct EdgeUse {
-  int count = 0;
-  int forward = 0;
-};
-
-bool OnTileBorder(const Point& a, const Point& b, Fixed west, Fixed south) {
-  for (Fixed x : {west, west + kUnit}) {
-    if (a.first == x && b.first == x) return true;
-  }
-  for (Fixed y : {south, south + kUnit}) {
-    if (a.second == y && b.second == y) return true;
-  }
-  return false;
 }
 
 // Whether the interiors of two triangles (both clockwise) meet: no edge of either separates
@@ -105,31 +88,8 @@ TEST_P(GeneratedTileCover, TrianglesCoverTheTileExactlyOnce) {
   std::vector<TextTriangle> triangles = test::PatchTriangles(text, 1);
   ASSERT_GE(static_cast<std::int64_t>(triangles.size()), c.triangles);
 
-  std::int64_t doubleArea = 0;
-  std::map<std::pair<Point, Point>, EdgeUse> edges;
-  for (TextTriangle& t : triangles) {
-    const std::int64_t area = test::DoubleArea(t);
-    ASSERT_LT(area, 0) << "every triangle turns clockwise seen from above";
-    doubleArea -= area;
-    for (int e = 0; e < 3; ++e) {
-      Point p{t[e].lon, t[e].lat};
-      Point q{t[(e + 1) % 3].lon, t[(e + 1) % 3].lat};
-      EdgeUse& use = edges[std::minmax(p, q)];
-      ++use.count;
-      use.forward += p < q ? 1 : 0;
-    }
-  }
-  EXPECT_EQ(doubleArea, 2 * kUnit * kUnit) << "the areas add up to one square degree";
-
-  // Every inner edge is shared by exactly two triangles, walked in opposite directions; every
-  // other edge lies on the tile's border. So there are no gaps and no T-junctions.
-  for (const auto& [ends, use] : edges) {
-    if (OnTileBorder(ends.first, ends.second, west, south)) {
-      EXPECT_EQ(use.count, 1);
-    } else {
-      EXPECT_EQ(use.count, 2);
-      EXPECT_EQ(use.forward, 1);
-    }
+  for (const std::string& problem : test::TileCoverProblems(triangles, c.west, c.south)) {
+    ADD_FAILURE() << problem;
   }
 
   if (triangles.size() <= 400) {
@@ -150,6 +110,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, GeneratedTileCover,
                                   std::to_string(info.param.triangles) + "Triangles_Seed" +
                                   std::to_string(info.param.seed);
                          });
+
+// The cover check itself sees a gap, an overlap and a triangle turned the wrong way.
+TEST(TileCover, SeesAGapAnOverlapAndAWrongTurn) {
+  const std::vector<TextTriangle> whole = test::PatchTriangles(SmallTileText(11, 60, 1), 1);
+  ASSERT_TRUE(test::TileCoverProblems(whole, -90, 33).empty());
+
+  std::vector<TextTriangle> gap(whole.begin() + 1, whole.end());
+  std::vector<TextTriangle> overlap = whole;
+  overlap.push_back(whole.front());
+  std::vector<TextTriangle> turned = whole;
+  std::swap(turned.front()[1], turned.front()[2]);
+  for (const auto* triangles : {&gap, &overlap, &turned}) {
+    EXPECT_FALSE(test::TileCoverProblems(*triangles, -90, 33).empty());
+  }
+}
 
 TEST(GeneratedTile, HasThePartsOfARealTile) {
   const std::string text = SmallTileText(11, 3000, 5);

@@ -99,6 +99,7 @@ class ByteReader {
   std::uint8_t Byte();
   std::string_view Text();
   bool AtEnd() const { return pos_ >= data_.size(); }
+  std::size_t Position() const { return pos_; }
   bool damaged() const { return damaged_; }
 
  private:

@@ -1,0 +1,101 @@
+#include "mesh/area_edge_cut.h"
+
+#include <array>
+
+#include "mesh/area_corner_count.h"
+#include "mesh/area_edge_cases.h"
+#include "mesh/area_edge_crossings.h"
+#include "mesh/debug_dump.h"
+#include "mesh/point_column.h"
+#include "mesh/progress_interval.h"
+#include "mesh/triangle_clip.h"
+#include "mesh/zero_area_triangle.h"
+#include "mesh/zone_code.h"
+#include "project/numbers.h"
+#include "project/program_state.h"
+#include "project/run_context.h"
+
+namespace qlr {
+
+namespace {
+
+constexpr long long kProgressSteps = 100;
+
+const TextCell& FreeSlotText() {
+  static const TextCell kFree(FormatNumber(NoValue, 1, 0));
+  return kFree;
+}
+
+EdgePartColumns FreeEntry() {
+  VertexColumn free;
+  free.fill(FreeSlotText());
+  EdgePartColumns entry;
+  entry.fill(free);
+  return entry;
+}
+
+void WriteGoodEdgeTrisDump(const EdgePartTable& table, int dsfIndex) {
+  DumpWriter out(DebugDumpName("dbg_goodedgetris", dsfIndex));
+  for (const EdgePartColumns& entry : table) {
+    for (const VertexColumn& slot : entry) {
+      if (slot[RowLon] == FreeSlotText()) continue;
+      out << slot[RowLon] << ' ' << slot[RowLat] << ' ' << slot[RowElev] << ' '
+          << slot[RowNormalX] << ' ' << slot[RowNormalZ];
+      out.EndLine();
+    }
+  }
+  out.Close();
+}
+
+}  // namespace
+
+EdgePartColumns AreaEdgePart(const TriangleColumns& triangle, const AreaRect& area,
+                             ElevationRule rule) {
+  const std::array<TriangleVertex, 3> v = {ReadTriangleVertex(triangle[0]),
+                                           ReadTriangleVertex(triangle[1]),
+                                           ReadTriangleVertex(triangle[2])};
+  // A triangle without area covers nothing, so nothing of it lies outside the area; the clip
+  // would still take the corners on its line (zero_area_triangle.h).
+  if (HasZeroArea(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y)) return FreeEntry();
+  std::array<int, 3> codes{};
+  for (std::size_t k = 0; k < 3; ++k)
+    codes[k] = PointZone(v[k].x, v[k].y, area.west, area.east, area.south, area.north);
+  const AreaEdgeCrossings crossings = FindAreaEdgeCrossings(v[0], v[1], v[2], area);
+  const PointList outside =
+      ClipTriangleToRect(codes[0], codes[1], codes[2], ClipPart::Outside, v[0], v[1], v[2],
+                         area.west, area.east, area.south, area.north, rule);
+  const int corners = AreaCornersInTriangle(v[0], v[1], v[2], area);
+  const OutsideTriangles parts =
+      SplitOutsidePart(outside, corners, crossings, v[0], v[1], v[2], area);
+
+  EdgePartColumns entry = FreeEntry();
+  for (std::size_t t = 0; t < parts.count; ++t) {
+    for (std::size_t k = 0; k < 3; ++k) entry[3 * t + k] = PointColumn(parts.items[t][k]);
+  }
+  return entry;
+}
+
+void CorrectAreaEdgeTriangles(Generation& gen, RunContext& ctx) {
+  const TriangleTable& badEdgeTris = gen.tables.BadEdgeTris;
+  EdgePartTable& goodEdgeTris = gen.tables.GoodEdgeTris;
+  // Entry m must belong to border triangle m, whatever a table held before.
+  goodEdgeTris.clear();
+  if (badEdgeTris.empty()) return;
+
+  ctx.LogMessage(
+      "Correcting area-edge triangles within DSF " + FormatNumber(gen.DSFIndex + 1, 1, 0), true);
+  ctx.SetupProgress(0, 99, 1);
+  const AreaRect area = SceneryArea(gen.globals);
+  const ElevationRule rule = ElevationRuleForVersion(gen.settings.cmboVersion);
+  const long long interval =
+      ProgressInterval(static_cast<long long>(badEdgeTris.size()) - 1, kProgressSteps);
+  goodEdgeTris.reserve(badEdgeTris.size());
+  for (std::size_t t = 0; t < badEdgeTris.size(); ++t) {
+    goodEdgeTris.push_back(AreaEdgePart(badEdgeTris[t], area, rule));
+    if (static_cast<long long>(t + 1) % interval == 0) ctx.StepProgress();
+  }
+
+  if (gen.flags.DebugOutput) WriteGoodEdgeTrisDump(goodEdgeTris, gen.DSFIndex);
+}
+
+}  // namespace qlr

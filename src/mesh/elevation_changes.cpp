@@ -1,0 +1,59 @@
+#include "mesh/elevation_changes.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "mesh/coincident_vertices.h"
+
+namespace qlr {
+
+namespace {
+
+void AddVertexChanges(const CoincidentVertices& places, const TwoDimStrArray& finalGoodTris,
+                      std::vector<ElevationChange>& changes) {
+  places.ForEachPlace([&](std::span<const PlacedColumn> group) {
+    if (group.size() < 2) return;
+    const std::size_t first = group.front().column;
+    const double elevation = finalGoodTris[first][RowElev].Parse();
+    for (const PlacedColumn& later : group.subspan(1)) {
+      if (finalGoodTris[later.column][RowElev].Parse() != elevation) {
+        changes.push_back({first, ElevationChange::Target::FinalVertex, later.column});
+      }
+    }
+  });
+}
+
+// Free slots ("-9999" in every row) are looked up like any other: they sit where no vertex of
+// a tile can be, so they find no vertex.
+void AddSlotChanges(const CoincidentVertices& places, const TwoDimStrArray& finalGoodTris,
+                    const EdgePartTable& goodEdgeTris, std::vector<ElevationChange>& changes) {
+  for (std::size_t entry = 0; entry < goodEdgeTris.size(); ++entry) {
+    for (std::size_t slot = 0; slot < EdgePartSlots; ++slot) {
+      const VertexColumn& column = goodEdgeTris[entry][slot];
+      const std::optional<std::size_t> first =
+          places.FirstAt(column[RowLon].Parse(), column[RowLat].Parse());
+      if (first && column[RowElev].Parse() != finalGoodTris[*first][RowElev].Parse()) {
+        changes.push_back(
+            {*first, ElevationChange::Target::EdgeSlot, entry * EdgePartSlots + slot});
+      }
+    }
+  }
+}
+
+bool WalkOrder(const ElevationChange& a, const ElevationChange& b) {
+  return std::tie(a.from, a.target, a.to) < std::tie(b.from, b.target, b.to);
+}
+
+}  // namespace
+
+std::vector<ElevationChange> FindElevationChanges(const TwoDimStrArray& finalGoodTris,
+                                                  const EdgePartTable& goodEdgeTris) {
+  const CoincidentVertices places(finalGoodTris);
+  std::vector<ElevationChange> changes;
+  AddVertexChanges(places, finalGoodTris, changes);
+  AddSlotChanges(places, finalGoodTris, goodEdgeTris, changes);
+  std::sort(changes.begin(), changes.end(), WalkOrder);
+  return changes;
+}
+
+}  // namespace qlr

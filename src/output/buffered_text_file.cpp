@@ -1,0 +1,78 @@
+#include "output/buffered_text_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace qlr {
+
+namespace {
+// TextCell::CopyTo writes up to this many bytes for any text it keeps inline or as a number.
+constexpr std::size_t kCellRoom = 32;
+}  // namespace
+
+BufferedTextFile::BufferedTextFile(const std::string& path)
+    : path_(path), buffer_(new char[kCapacity]) {
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) Fail(errno);
+}
+
+BufferedTextFile::~BufferedTextFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void BufferedTextFile::Write(std::string_view text) {
+  if (text.size() > kCapacity - used_) {
+    Flush();
+    if (text.size() > kCapacity) {
+      WriteOut(text.data(), text.size());
+      return;
+    }
+  }
+  std::memcpy(buffer_.get() + used_, text.data(), text.size());
+  used_ += text.size();
+}
+
+void BufferedTextFile::Write(const TextCell& cell) {
+  const std::size_t room = std::max(kCellRoom, cell.size());
+  if (room > kCapacity) {
+    Write(std::string_view(cell.str()));
+    return;
+  }
+  if (room > kCapacity - used_) Flush();
+  used_ += cell.CopyTo(buffer_.get() + used_);
+}
+
+void BufferedTextFile::Close() {
+  Flush();
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Fail(errno);
+}
+
+void BufferedTextFile::Flush() {
+  WriteOut(buffer_.get(), used_);
+  used_ = 0;
+}
+
+void BufferedTextFile::WriteOut(const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd_, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+void BufferedTextFile::Fail(int error) const {
+  throw std::runtime_error("Cannot write the file " + path_ + ": " + std::strerror(error));
+}
+
+}  // namespace qlr

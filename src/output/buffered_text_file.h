@@ -1,0 +1,54 @@
+#pragma once
+// A text file written through one large buffer. The new tile text runs to hundreds of
+// megabytes, written a few dozen bytes at a time; a buffer of a few megabytes keeps that to a
+// few hundred system calls.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "project/text_cell.h"
+
+namespace qlr {
+
+class BufferedTextFile {
+ public:
+  // Creates the file, or empties one that is there. Throws std::runtime_error naming the file
+  // when it cannot be created.
+  explicit BufferedTextFile(const std::string& path);
+  // Closes without reporting: a file not closed by Close() was abandoned by an error anyway.
+  ~BufferedTextFile();
+  BufferedTextFile(const BufferedTextFile&) = delete;
+  BufferedTextFile& operator=(const BufferedTextFile&) = delete;
+
+  void Write(std::string_view text);
+  void Write(char c) {
+    if (used_ == kCapacity) Flush();
+    buffer_[used_++] = c;
+  }
+  void Write(const TextCell& cell);
+  // The text and a line end (LF).
+  void WriteLine(std::string_view line) {
+    Write(line);
+    Write('\n');
+  }
+
+  // Writes what is buffered and closes the file. Throws std::runtime_error naming the file when
+  // anything could not be written (a full disk shows up here at the latest).
+  void Close();
+
+ private:
+  static constexpr std::size_t kCapacity = std::size_t{4} << 20;
+
+  void Flush();
+  void WriteOut(const char* data, std::size_t size);
+  [[noreturn]] void Fail(int error) const;
+
+  std::string path_;
+  int fd_ = -1;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+};
+
+}  // namespace qlr

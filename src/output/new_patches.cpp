@@ -1,0 +1,46 @@
+#include "output/new_patches.h"
+
+#include <algorithm>
+
+#include "output/image_blocks.h"
+#include "project/numbers.h"
+
+namespace qlr {
+
+namespace {
+
+void WriteVertexLine(const VertexColumn& column, BufferedTextFile& out) {
+  out.Write("PATCH_VERTEX");
+  for (const TextCell& value : column) {
+    out.Write(' ');
+    out.Write(value);
+  }
+  out.Write('\n');
+}
+
+void WritePatch(const Generation& gen, const ColumnRange& block, int k, BufferedTextFile& out) {
+  out.WriteLine("BEGIN_PATCH " + FormatNumber(k + gen.tables.TerrainDefCount - 1, 1, 0) + " " +
+                gen.settings.txtNearLOD + " " + gen.settings.txtFarLOD + " " +
+                gen.flags.PatchFlags + " 7");
+  const TwoDimStrArray& table = gen.tables.FinalGoodTris;
+  for (std::size_t first = block.begin; first < block.end; first += NewPatchPrimitiveLines) {
+    const std::size_t last = std::min(block.end, first + NewPatchPrimitiveLines);
+    out.WriteLine("BEGIN_PRIMITIVE 0");
+    for (std::size_t c = first; c < last; ++c) WriteVertexLine(table[c], out);
+    out.WriteLine("END_PRIMITIVE");
+  }
+  out.WriteLine("END_PATCH");
+}
+
+}  // namespace
+
+void WriteNewPatches(const Generation& gen, BufferedTextFile& out) {
+  const int lonImages = gen.globals.LonImages;
+  const int latImages = gen.globals.LatImages;
+  const std::vector<ColumnRange> blocks = ImageBlocks(gen.tables.FinalGoodTris, lonImages, latImages);
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    if (!blocks[k].empty()) WritePatch(gen, blocks[k], static_cast<int>(k), out);
+  }
+}
+
+}  // namespace qlr

@@ -69,8 +69,23 @@ run() {
   mv "$program_folder" "$output/program-folder"
 }
 
+# unpack_archives FOLDER: replaces every 7z archive under FOLDER by a folder ARCHIVE.unpacked
+# of what it holds. 7-Zip stores the time it packed each file, so two runs never give the same
+# archive bytes; what the archives hold is compared instead, file by file.
+unpack_archives() {
+  local file
+  while IFS= read -r -d '' file; do
+    if [ "$(head -c 6 "$file" | od -An -tx1 | tr -d ' \n')" = 377abcaf271c ]; then
+      7za x -y -o"$file.unpacked" "$file" >/dev/null
+      rm "$file"
+    fi
+  done < <(find "$1" -type f -print0)
+}
+
 run "$reference_build" "$reference_program" "$work/reference"
 run "$other_build" "$other_program" "$work/other"
+unpack_archives "$work/reference"
+unpack_archives "$work/other"
 
 (cd "$work/reference" && find . -type f | sort) >"$work/reference.files"
 (cd "$work/other" && find . -type f | sort) >"$work/other.files"

@@ -39,7 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"pre\"fix part\"post next", {"prefix partpost", "next"}},
         SplitCase{"open \"quote never closed", {"open", "quote never closed"}},
         SplitCase{"", {}},
-        SplitCase{" \t ", {}}));
+        SplitCase{" \t ", {}}),
+    ([](const auto& info) {
+      static const std::vector<std::string> names = {"Plain", "BlanksTabsAndLineEnds", "QuotedPartsWithBlanks",
+                                                     "EmptyQuotes", "QuotesInsideAWord", "UnclosedQuote",
+                                                     "Empty", "OnlyBlanks"};
+      return names.at(info.index);  // a new case needs its name here
+    }));
 
 TEST(SplitCommandLine, ReversesCommandLineTextForArgumentsWithoutQuoteCharacters) {
   Command command = {{"wine", false}, {"/opt/x plane/DSFTool.exe", true}, {"--text2dsf", false},

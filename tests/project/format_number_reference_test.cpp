@@ -17,11 +17,16 @@
 #include <string>
 
 #include "project/numbers.h"
+#include "support/uint128.h"
 
 namespace qlr {
 namespace {
 
+#ifdef __SIZEOF_INT128__
 __extension__ typedef unsigned __int128 Wide;
+#else
+using Wide = test::UInt128;  // i386 has no 128-bit integer type
+#endif
 
 Wide PowerOfTen(int k) {
   Wide p = 1;

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+#include "support/case_name.h"
+
 namespace qlr {
 namespace {
 
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{7, 4, 0, "   7"}, FormatCase{-1.5, 6, 1, "  -1.5"},
         FormatCase{std::numeric_limits<double>::infinity(), 1, 0, "+Inf"},
         FormatCase{-std::numeric_limits<double>::infinity(), 1, 0, "-Inf"},
-        FormatCase{std::numeric_limits<double>::quiet_NaN(), 1, 0, "Nan"}));
+        FormatCase{std::numeric_limits<double>::quiet_NaN(), 1, 0, "Nan"}),
+    [](const auto& info) { return test::CaseName(info.param.value); });
 
 TEST(FormatNumberTest, HugeMagnitudesAreWrittenAsWholeNumbers) {
   EXPECT_EQ(FormatNumber(1e20, 1, 2), "100000000000000000000.00");
@@ -99,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"0.0000000025", 0.000000003}, ParseCase{"1.0000000005", 1.000000001},
         // ... and just below it.
         ParseCase{"0.0000000015", 0.000000001}, ParseCase{"33.1234567895", 33.123456789},
-        ParseCase{"1e400", 0}, ParseCase{"1e-400", 0}));
+        ParseCase{"1e400", 0}, ParseCase{"1e-400", 0}),
+    [](const auto& info) { return test::CaseName(info.param.text); });
 
 TEST(ParseFloatTest, TextLongerThan255CharactersReadsAsZero) {
   EXPECT_EQ(ParseFloat("1." + std::string(253, '0')), 1.0);

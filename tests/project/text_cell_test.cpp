@@ -99,7 +99,8 @@ TEST(TextCellTest, CopiesAndMovesKeepTheText) {
   EXPECT_EQ(copy.str(), "short");
   copy = moved;
   EXPECT_EQ(copy, moved);
-  copy = copy;  // self-assignment keeps the text
+  const TextCell& same = copy;
+  copy = same;  // self-assignment keeps the text
   EXPECT_EQ(copy.str(), "a text that lives on the heap");
 }
 

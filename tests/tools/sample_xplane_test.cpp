@@ -104,7 +104,12 @@ TEST_P(GeneratedTileCover, TrianglesCoverTheTileExactlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GeneratedTileCover,
                          ::testing::Values(CoverCase{11, 60, 1, -90, 33}, CoverCase{8, 40, 2, 12, 47},
-                                           CoverCase{10, 300, 3, -1, -1}, CoverCase{9, 20000, 4, 179, 89}));
+                                           CoverCase{10, 300, 3, -1, -1}, CoverCase{9, 20000, 4, 179, 89}),
+                         [](const auto& info) {
+                           return "XPlane" + std::to_string(info.param.version) + "_" +
+                                  std::to_string(info.param.triangles) + "Triangles_Seed" +
+                                  std::to_string(info.param.seed);
+                         });
 
 // The cover check itself sees a gap, an overlap and a triangle turned the wrong way.
 TEST(TileCover, SeesAGapAnOverlapAndAWrongTurn) {

@@ -1,12 +1,15 @@
 #pragma once
-// A text file written through one large buffer. The new tile text runs to hundreds of
-// megabytes, written a few dozen bytes at a time; a buffer of a few megabytes keeps that to a
-// few hundred system calls.
+// A text file written through large buffers. The new tile text runs to hundreds of megabytes,
+// written a few dozen bytes at a time; buffers of a few megabytes keep that to a few hundred
+// system calls. Copying a full buffer into the system's file cache costs about as much as
+// making it, so each full buffer is handed to the system on a thread of its own while the next
+// one is filled.
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "project/text_cell.h"
 
@@ -41,14 +44,19 @@ class BufferedTextFile {
  private:
   static constexpr std::size_t kCapacity = std::size_t{4} << 20;
 
+  // Hands the filled buffer to a writing thread and goes on with the spare one.
   void Flush();
-  void WriteOut(const char* data, std::size_t size);
+  // Waits for the buffer in hand to be written; throws when it could not be.
+  void FinishWriting();
   [[noreturn]] void Fail(int error) const;
 
   std::string path_;
   int fd_ = -1;
   std::unique_ptr<char[]> buffer_;
+  std::unique_ptr<char[]> spare_;  // the buffer being written, while writer_ runs
   std::size_t used_ = 0;
+  std::thread writer_;
+  int writeError_ = 0;  // set by writer_, read once it has been joined
 };
 
 }  // namespace qlr

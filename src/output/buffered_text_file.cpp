@@ -55,8 +55,36 @@ void BufferedTextFile::Write(std::string_view text) {
   used_ += text.size();
 }
 
+std::size_t BufferedTextFile::CellRoom(const TextCell& cell) {
+  return std::max(kCellRoom, cell.size());
+}
+
+void BufferedTextFile::WriteCellLine(std::string_view head, std::span<const TextCell> cells) {
+  std::size_t room = head.size() + 1;
+  for (const TextCell& cell : cells) room += 1 + CellRoom(cell);
+  if (room > kCapacity - used_) Flush();
+  if (room > kCapacity) {
+    Write(head);
+    for (const TextCell& cell : cells) {
+      Write(' ');
+      Write(cell);
+    }
+    Write('\n');
+    return;
+  }
+  char* out = buffer_.get() + used_;
+  std::memcpy(out, head.data(), head.size());
+  out += head.size();
+  for (const TextCell& cell : cells) {
+    *out++ = ' ';
+    out += cell.CopyTo(out);
+  }
+  *out++ = '\n';
+  used_ = static_cast<std::size_t>(out - buffer_.get());
+}
+
 void BufferedTextFile::Write(const TextCell& cell) {
-  const std::size_t room = std::max(kCellRoom, cell.size());
+  const std::size_t room = CellRoom(cell);
   if (room > kCapacity) {
     Write(std::string_view(cell.str()));
     return;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -31,6 +32,9 @@ class BufferedTextFile {
     buffer_[used_++] = c;
   }
   void Write(const TextCell& cell);
+  // `head`, then each cell after one blank, then a line end: a vertex line, written with one
+  // look at the room left.
+  void WriteCellLine(std::string_view head, std::span<const TextCell> cells);
   // The text and a line end (LF).
   void WriteLine(std::string_view line) {
     Write(line);
@@ -49,6 +53,8 @@ class BufferedTextFile {
   // Waits for the buffer in hand to be written; throws when it could not be.
   void FinishWriting();
   [[noreturn]] void Fail(int error) const;
+  // Bytes that TextCell::CopyTo may write for the cell.
+  static std::size_t CellRoom(const TextCell& cell);
 
   std::string path_;
   int fd_ = -1;

@@ -81,16 +81,21 @@ void PatchRewriter::Triangle(const DSFTriangleLines& t, std::size_t first) {
   const VertexPlace& q = places_[t.vertex[1] - first];
   const VertexPlace& r = places_[t.vertex[2] - first];
   const AreaRect& a = in_.area;
-  // Most of a tile lies clear of the area, and the crossing test cannot hold for such triangles.
+  const bool reachesIn = p.zone == ZoneInside || q.zone == ZoneInside || r.zone == ZoneInside;
+  // The crossing test is the costly part, and it only tells for a triangle that an edge entry
+  // may replace, or one whose dropping it alone decides: a triangle reaching into the area goes
+  // anyway, and a kept water patch keeps whatever is not replaced. Most of a tile lies clear of
+  // the area, and the test cannot hold for such triangles.
+  const bool mayBeReplaced = EntryMatches(t.anchor);
   const bool crosses =
+      (mayBeReplaced || (!reachesIn && !keepsWater_)) &&
       !TriangleClearOfRect(p.x, p.y, q.x, q.y, r.x, r.y, a.west, a.east, a.south, a.north) &&
       TriangleCrossesRect(p.x, p.y, q.x, q.y, r.x, r.y, a.west, a.east, a.south, a.north);
-  if (crosses && EntryMatches(t.anchor)) {
+  if (crosses && mayBeReplaced) {
     Replace(t);
     ++edgeEntry_;
     return;
   }
-  const bool reachesIn = p.zone == ZoneInside || q.zone == ZoneInside || r.zone == ZoneInside;
   if ((crosses || reachesIn) && !keepsWater_) return;  // dropped
   Keep(t);
 }

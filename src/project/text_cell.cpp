@@ -90,13 +90,23 @@ void WriteDigitsBefore(char* end, std::uint64_t value, std::size_t digits) {
   if (digits == 1) end[-1] = static_cast<char>('0' + value);
 }
 
+// The nine digits of a fraction below 10^9, in 32-bit steps.
+void WriteFractionDigits(char* out, std::uint32_t fraction) {
+  out[0] = static_cast<char>('0' + fraction / 100000000);
+  const std::uint32_t rest = fraction % 100000000;
+  WriteTwoDigits(out + 1, rest / 1000000);
+  WriteTwoDigits(out + 3, rest / 10000 % 100);
+  WriteTwoDigits(out + 5, rest / 100 % 100);
+  WriteTwoDigits(out + 7, rest % 100);
+}
+
 // Millions of vertex values are written per tile, so the digits go two at a time.
 std::size_t WriteBillionths(char* out, std::int64_t value, bool negativeZero) {
   const std::size_t length = BillionthsLength(value, negativeZero);
   const std::uint64_t magnitude = Magnitude(value);
   const std::uint64_t whole = magnitude / 1000000000;
   char* end = out + length;
-  WriteDigitsBefore(end, magnitude % 1000000000, kFractionDigits);
+  WriteFractionDigits(end - kFractionDigits, static_cast<std::uint32_t>(magnitude % 1000000000));
   end[-kFractionDigits - 1] = '.';
   WriteDigitsBefore(end - kFractionDigits - 1, whole, DecimalDigits(whole));
   if (negativeZero || value < 0) out[0] = '-';

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +35,12 @@ class BothWays {
   void Cell(const TextCell& cell) {
     out_.Write(cell);
     expected += cell.str();
+  }
+  void CellLine(const std::string& head, std::span<const TextCell> cells) {
+    out_.WriteCellLine(head, cells);
+    expected += head;
+    for (const TextCell& cell : cells) expected += " " + cell.str();
+    expected += "\n";
   }
   std::string expected;
 
@@ -86,6 +93,25 @@ INSTANTIATE_TEST_SUITE_P(
                       w.Cell(cells[i % 5]);
                       w.Text(" ");
                     }
+                  }},
+        WriteCase{"CellLinesOverSeveralBuffers",
+                  [](BothWays& w) {
+                    const TextCell cells[] = {TextCell("-89.123456789"), TextCell::Number(33.5),
+                                              TextCell("-0.000000000"), TextCell("1"),
+                                              TextCell("a text kept on the heap"), TextCell(""),
+                                              TextCell::Number(123456789.000000001)};
+                    for (int i = 0; i < 100000; ++i) {
+                      w.CellLine("PATCH_VERTEX", std::span<const TextCell>(cells).first(
+                                                     static_cast<std::size_t>(i % 8)));
+                    }
+                  }},
+        WriteCase{"ACellLineLargerThanABuffer",
+                  [](BothWays& w) {
+                    w.Line("before");
+                    const TextCell cells[] = {TextCell(std::string(5 * kMegabyte, 'h')),
+                                              TextCell::Number(-1.25)};
+                    w.CellLine("PATCH_VERTEX", cells);
+                    w.Line("after");
                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 

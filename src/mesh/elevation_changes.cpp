@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "mesh/coincident_vertices.h"
+#include "mesh/image_marker.h"
 
 namespace qlr {
 
@@ -11,16 +12,14 @@ namespace {
 
 void AddVertexChanges(const CoincidentVertices& places, const TwoDimStrArray& finalGoodTris,
                       std::vector<ElevationChange>& changes) {
-  places.ForEachPlace([&](std::span<const PlacedColumn> group) {
-    if (group.size() < 2) return;
-    const std::size_t first = group.front().column;
-    const double elevation = finalGoodTris[first][RowElev].Parse();
-    for (const PlacedColumn& later : group.subspan(1)) {
-      if (finalGoodTris[later.column][RowElev].Parse() != elevation) {
-        changes.push_back({first, ElevationChange::Target::FinalVertex, later.column});
-      }
+  for (std::size_t later = 0; later < finalGoodTris.size(); ++later) {
+    const VertexColumn& column = finalGoodTris[later];
+    if (IsImageMarker(column)) continue;
+    const std::size_t first = *places.FirstAt(column[RowLon].Parse(), column[RowLat].Parse());
+    if (first != later && column[RowElev].Parse() != finalGoodTris[first][RowElev].Parse()) {
+      changes.push_back({first, ElevationChange::Target::FinalVertex, later});
     }
-  });
+  }
 }
 
 // Free slots ("-9999" in every row) are looked up like any other: they sit where no vertex of

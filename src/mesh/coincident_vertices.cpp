@@ -1,6 +1,7 @@
 #include "mesh/coincident_vertices.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "mesh/image_marker.h"
 
@@ -27,14 +28,20 @@ std::size_t PlaceHash(double lon, double lat, std::size_t slotCount) {
 
 }  // namespace
 
-CoincidentVertices::CoincidentVertices(const TwoDimStrArray& table) : slots_(kFirstSlots) {
+CoincidentVertices::CoincidentVertices(const TwoDimStrArray& table)
+    : slots_(kFirstSlots), firstOf_(table.size(), kMarker) {
+  if (table.size() >= kMarker) throw std::length_error("CoincidentVertices: table too large");
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (IsImageMarker(table[i])) continue;
     const double lon = table[i][RowLon].Parse(), lat = table[i][RowLat].Parse();
     Slot& slot = slots_[Find(lon, lat)];
-    if (slot.column != kFree) continue;  // a later vertex at a place already held
-    slot = {lon, lat, i};
-    if (++taken_ > slots_.size() / 2) Grow();
+    if (slot.column == kFree) {
+      slot = {lon, lat, i};
+      firstOf_[i] = static_cast<std::uint32_t>(i);
+      if (++taken_ > slots_.size() / 2) Grow();
+    } else {
+      firstOf_[i] = static_cast<std::uint32_t>(slot.column);
+    }
   }
 }
 

@@ -23,6 +23,12 @@ class CoincidentVertices {
 
   // The first vertex in table order at the place, when the table has one there.
   std::optional<std::size_t> FirstAt(double lon, double lat) const;
+  // The first vertex in table order at the place of vertex `column` (the column itself when it
+  // comes first there); nothing for a marker.
+  std::optional<std::size_t> FirstAtPlaceOf(std::size_t column) const {
+    if (firstOf_[column] == kMarker) return std::nullopt;
+    return firstOf_[column];
+  }
 
  private:
   struct Slot {
@@ -36,8 +42,13 @@ class CoincidentVertices {
   std::size_t Find(double lon, double lat) const;
   void Grow();
 
+  static constexpr std::uint32_t kMarker = UINT32_MAX;
+
   std::vector<Slot> slots_;  // a power of two of them, at most half taken
   std::size_t taken_ = 0;
+  // For every column, the first vertex at its place, found as the table is read: a second
+  // look-up per vertex would cost another miss in a table of megabytes.
+  std::vector<std::uint32_t> firstOf_;
 };
 
 }  // namespace qlr

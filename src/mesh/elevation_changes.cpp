@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "mesh/coincident_vertices.h"
-#include "mesh/image_marker.h"
 
 namespace qlr {
 
@@ -13,10 +12,10 @@ namespace {
 void AddVertexChanges(const CoincidentVertices& places, const TwoDimStrArray& finalGoodTris,
                       std::vector<ElevationChange>& changes) {
   for (std::size_t later = 0; later < finalGoodTris.size(); ++later) {
-    const VertexColumn& column = finalGoodTris[later];
-    if (IsImageMarker(column)) continue;
-    const std::size_t first = *places.FirstAt(column[RowLon].Parse(), column[RowLat].Parse());
-    if (first != later && column[RowElev].Parse() != finalGoodTris[first][RowElev].Parse()) {
+    const std::optional<std::size_t> at = places.FirstAtPlaceOf(later);
+    if (!at || *at == later) continue;
+    const std::size_t first = *at;
+    if (finalGoodTris[later][RowElev].Parse() != finalGoodTris[first][RowElev].Parse()) {
       changes.push_back({first, ElevationChange::Target::FinalVertex, later});
     }
   }

@@ -42,17 +42,15 @@ BufferedTextFile::~BufferedTextFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void BufferedTextFile::Write(std::string_view text) {
-  if (text.size() > kCapacity - used_) {
-    Flush();
-    if (text.size() > kCapacity) {
-      FinishWriting();
-      if (const int error = WriteAll(fd_, text.data(), text.size())) Fail(error);
-      return;
-    }
+void BufferedTextFile::WriteLarge(std::string_view text) {
+  Flush();
+  if (text.size() > kCapacity) {
+    FinishWriting();
+    if (const int error = WriteAll(fd_, text.data(), text.size())) Fail(error);
+    return;
   }
-  std::memcpy(buffer_.get() + used_, text.data(), text.size());
-  used_ += text.size();
+  std::memcpy(buffer_.get(), text.data(), text.size());
+  used_ = text.size();
 }
 
 std::size_t BufferedTextFile::CellRoom(const TextCell& cell) {

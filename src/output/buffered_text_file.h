@@ -6,6 +6,7 @@
 // one is filled.
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -26,7 +27,14 @@ class BufferedTextFile {
   BufferedTextFile(const BufferedTextFile&) = delete;
   BufferedTextFile& operator=(const BufferedTextFile&) = delete;
 
-  void Write(std::string_view text);
+  void Write(std::string_view text) {
+    if (text.size() > kCapacity - used_) {
+      WriteLarge(text);
+      return;
+    }
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
   void Write(char c) {
     if (used_ == kCapacity) Flush();
     buffer_[used_++] = c;
@@ -48,6 +56,8 @@ class BufferedTextFile {
  private:
   static constexpr std::size_t kCapacity = std::size_t{4} << 20;
 
+  // A text that does not fit in the room left.
+  void WriteLarge(std::string_view text);
   // Hands the filled buffer to a writing thread and goes on with the spare one.
   void Flush();
   // Waits for the buffer in hand to be written; throws when it could not be.

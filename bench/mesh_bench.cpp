@@ -57,7 +57,8 @@ constexpr BenchStep kSteps[] = {
     {"sort (SortTriangles)", qlr::SortTriangles},
     {"area-edge cut (CorrectAreaEdgeTriangles)", qlr::CorrectAreaEdgeTriangles},
     {"multi-image cut (CorrectMultiImageTriangles)", qlr::CorrectMultiImageTriangles},
-    {"final triangles (CreateFinalTriangles)", qlr::CreateFinalTriangles},
+    {"final triangles (CreateFinalTrianglesFromSpentCut)",
+     qlr::CreateFinalTrianglesFromSpentCut},
     {"elevation resolving (ResolveElevations)", qlr::ResolveElevations},
     {"texture coordinates and normals (SetSTCoordsAndNormals)", qlr::SetSTCoordsAndNormals},
     {"new DSF (WriteNewDSF)", qlr::WriteNewDSF},
@@ -235,7 +236,7 @@ int main(int argc, char** argv) {
                     gen.tables.BadTris.size());
       } else if (step.run == qlr::CorrectMultiImageTriangles) {
         std::printf("  NewGoodTris %zu columns\n", gen.tables.NewGoodTris.size());
-      } else if (step.run == qlr::CreateFinalTriangles) {
+      } else if (step.run == qlr::CreateFinalTrianglesFromSpentCut) {
         finalColumns = gen.tables.FinalGoodTris.size();
         std::printf("  FinalGoodTris %zu columns\n", finalColumns);
       } else if (step.run == qlr::WriteNewDSF) {

@@ -1,53 +1,54 @@
 #pragma once
-// The vertices of a vertex table grouped by place. Two vertices share a place when ParseFloat
+// The first vertex of a vertex table at each place. Two vertices share a place when ParseFloat
 // reads the same longitude and the same latitude from them (exact equality after its rounding
 // to nine decimals, no tolerance; -0 and 0 are one place). Markers take no part.
 //
-// Each text is parsed once and the places are sorted once, so finding every group costs
-// n log n on a table of n columns instead of comparing every vertex with every later one.
-// ParseFloat never gives a NaN, so equality of places is an equivalence and a sort gathers
-// each group.
+// Each text is parsed once and the places are kept in a hash table, so finding the first vertex
+// at every place of a table of n columns costs n steps instead of comparing every vertex with
+// every later one (or sorting the places). ParseFloat never gives a NaN, so equality of places
+// is an equivalence.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "project/text_tables.h"
 
 namespace qlr {
 
-struct PlacedColumn {
-  double lon = 0;
-  double lat = 0;
-  std::size_t column = 0;
-};
-
 class CoincidentVertices {
  public:
   explicit CoincidentVertices(const TwoDimStrArray& table);
 
-  // Calls visit(group) for every place, with the place's vertices in table order.
-  template <class Visit>
-  void ForEachPlace(Visit visit) const {
-    for (std::size_t begin = 0; begin < sorted_.size();) {
-      std::size_t end = begin + 1;
-      while (end < sorted_.size() && SamePlace(sorted_[begin], sorted_[end])) ++end;
-      visit(std::span<const PlacedColumn>(sorted_.data() + begin, end - begin));
-      begin = end;
-    }
-  }
-
   // The first vertex in table order at the place, when the table has one there.
   std::optional<std::size_t> FirstAt(double lon, double lat) const;
-
- private:
-  static bool SamePlace(const PlacedColumn& a, const PlacedColumn& b) {
-    return a.lon == b.lon && a.lat == b.lat;
+  // The first vertex in table order at the place of vertex `column` (the column itself when it
+  // comes first there); nothing for a marker.
+  std::optional<std::size_t> FirstAtPlaceOf(std::size_t column) const {
+    if (firstOf_[column] == kMarker) return std::nullopt;
+    return firstOf_[column];
   }
 
-  // By longitude, latitude, then column: a place's vertices are adjacent and in table order.
-  std::vector<PlacedColumn> sorted_;
+ private:
+  struct Slot {
+    double lon = 0;
+    double lat = 0;
+    std::size_t column = kFree;
+  };
+  static constexpr std::size_t kFree = static_cast<std::size_t>(-1);
+
+  // The slot holding the place, or the free slot where it belongs.
+  std::size_t Find(double lon, double lat) const;
+  void Grow();
+
+  static constexpr std::uint32_t kMarker = UINT32_MAX;
+
+  std::vector<Slot> slots_;  // a power of two of them, at most half taken
+  std::size_t taken_ = 0;
+  // For every column, the first vertex at its place, found as the table is read: a second
+  // look-up per vertex would cost another miss in a table of megabytes.
+  std::vector<std::uint32_t> firstOf_;
 };
 
 }  // namespace qlr

@@ -11,16 +11,14 @@ namespace {
 
 void AddVertexChanges(const CoincidentVertices& places, const TwoDimStrArray& finalGoodTris,
                       std::vector<ElevationChange>& changes) {
-  places.ForEachPlace([&](std::span<const PlacedColumn> group) {
-    if (group.size() < 2) return;
-    const std::size_t first = group.front().column;
-    const double elevation = finalGoodTris[first][RowElev].Parse();
-    for (const PlacedColumn& later : group.subspan(1)) {
-      if (finalGoodTris[later.column][RowElev].Parse() != elevation) {
-        changes.push_back({first, ElevationChange::Target::FinalVertex, later.column});
-      }
+  for (std::size_t later = 0; later < finalGoodTris.size(); ++later) {
+    const std::optional<std::size_t> at = places.FirstAtPlaceOf(later);
+    if (!at || *at == later) continue;
+    const std::size_t first = *at;
+    if (finalGoodTris[later][RowElev].Parse() != finalGoodTris[first][RowElev].Parse()) {
+      changes.push_back({first, ElevationChange::Target::FinalVertex, later});
     }
-  });
+  }
 }
 
 // Free slots ("-9999" in every row) are looked up like any other: they sit where no vertex of

@@ -13,4 +13,11 @@ class RunContext;
 
 void CreateFinalTriangles(Generation& gen, RunContext& ctx);
 
+// The same step, with the same FinalGoodTris, messages, progress and dump, for a road on which
+// nothing reads NewGoodTris afterwards: the columns are moved out of NewGoodTris rather than
+// copied, and NewGoodTris is left empty. A NewGoodTris already laid out as FinalGoodTris (as
+// the multi-image cut writes it) becomes FinalGoodTris as it stands: a table of millions of
+// columns is neither copied nor given fresh memory.
+void CreateFinalTrianglesFromSpentCut(Generation& gen, RunContext& ctx);
+
 }  // namespace qlr

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "mesh/cell_candidates.h"
 #include "mesh/image_marker.h"
@@ -39,6 +40,11 @@ void CutTriangle(const TwoDimStrArray& triangles, std::size_t first, const CellE
   VertexColumn columns[kLargestFan];
   for (std::size_t i = 0; i < n; ++i) columns[i] = PointColumn(part[i]);
   GrowLarge(out, 3 * (n - 2));
+  // Most parts are one triangle, whose columns are not needed again.
+  if (n == 3) {
+    for (VertexColumn& column : std::span(columns, 3)) out.push_back(std::move(column));
+    return;
+  }
   for (std::size_t i = 1; i + 1 < n; ++i) {
     out.push_back(columns[0]);
     out.push_back(columns[i]);

@@ -55,6 +55,9 @@ class PlaceBuckets {
   // +-2^30 so that any parsed value (even one far off the globe) has a bucket.
   static std::int64_t Bucket(double degrees);
   static std::uint64_t Key(std::int64_t x, std::int64_t y);
+  // Sorts the entries stably by key through the keys' ranks when those fit in 32 bits (the
+  // entries of a tile do); returns false, leaving them as they were, when they do not.
+  static bool SortByKeyRank(std::vector<Entry>& entries);
 
   template <class Visit>
   void VisitBucket(std::uint64_t key, Visit& visit) const {

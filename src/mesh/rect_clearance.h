@@ -21,4 +21,17 @@ inline bool TriangleClearOfRect(double x1, double y1, double x2, double y2, doub
          (y1 < lowY && y2 < lowY && y3 < lowY) || (y1 > highY && y2 > highY && y3 > highY);
 }
 
+// The other way round: a triangle whose vertices all lie more than ClearanceMargin inside every
+// side of the rectangle has, for the same reasons, no edge crossing a side at a point the tests
+// accept and no corner of the rectangle in it. The image-cell cut meets mostly such triangles
+// (an image cell holds hundreds of them) and skips those tests for them.
+inline bool TriangleWellInsideRect(double x1, double y1, double x2, double y2, double x3,
+                                   double y3, double west, double east, double south,
+                                   double north) {
+  const double lowX = west + ClearanceMargin, highX = east - ClearanceMargin;
+  const double lowY = south + ClearanceMargin, highY = north - ClearanceMargin;
+  auto inside = [&](double x, double y) { return x > lowX && x < highX && y > lowY && y < highY; };
+  return inside(x1, y1) && inside(x2, y2) && inside(x3, y3);
+}
+
 }  // namespace qlr

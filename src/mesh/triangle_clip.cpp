@@ -4,6 +4,7 @@
 
 #include "mesh/point_in_triangle.h"
 #include "mesh/polygon_sort.h"
+#include "mesh/rect_clearance.h"
 #include "mesh/rect_sides.h"
 #include "mesh/segment_intersection.h"
 #include "mesh/zone_code.h"
@@ -96,8 +97,10 @@ PointList ClipTriangleToRect(int code1, int code2, int code3, ClipPart part,
   for (std::size_t k = 0; k < 3; ++k) {
     if (TakenByPart(codes[k], part)) collected.push_back(VertexPoint(*vertices[k]));
   }
-  CollectCrossings(EdgeOrder(vertices, codes), west, east, south, north, collected);
-  CollectCorners(v1, v2, v3, west, east, south, north, collected);
+  if (!TriangleWellInsideRect(v1.x, v1.y, v2.x, v2.y, v3.x, v3.y, west, east, south, north)) {
+    CollectCrossings(EdgeOrder(vertices, codes), west, east, south, north, collected);
+    CollectCorners(v1, v2, v3, west, east, south, north, collected);
+  }
   if (collected.size() < 3) return PointList::EmptyResult();
 
   PointList points = WithoutDuplicates(collected);

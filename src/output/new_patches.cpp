@@ -9,15 +9,6 @@ namespace qlr {
 
 namespace {
 
-void WriteVertexLine(const VertexColumn& column, BufferedTextFile& out) {
-  out.Write("PATCH_VERTEX");
-  for (const TextCell& value : column) {
-    out.Write(' ');
-    out.Write(value);
-  }
-  out.Write('\n');
-}
-
 void WritePatch(const Generation& gen, const ColumnRange& block, int k, BufferedTextFile& out) {
   out.WriteLine("BEGIN_PATCH " + FormatNumber(k + gen.tables.TerrainDefCount - 1, 1, 0) + " " +
                 gen.settings.txtNearLOD + " " + gen.settings.txtFarLOD + " " +
@@ -26,7 +17,7 @@ void WritePatch(const Generation& gen, const ColumnRange& block, int k, Buffered
   for (std::size_t first = block.begin; first < block.end; first += NewPatchPrimitiveLines) {
     const std::size_t last = std::min(block.end, first + NewPatchPrimitiveLines);
     out.WriteLine("BEGIN_PRIMITIVE 0");
-    for (std::size_t c = first; c < last; ++c) WriteVertexLine(table[c], out);
+    for (std::size_t c = first; c < last; ++c) out.WriteCellLine("PATCH_VERTEX", table[c]);
     out.WriteLine("END_PRIMITIVE");
   }
   out.WriteLine("END_PATCH");

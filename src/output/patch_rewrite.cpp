@@ -65,6 +65,7 @@ std::size_t PatchRewriter::RewritePrimitive(PrimitiveKind kind, std::size_t head
 
   if (!in_.useOverlays) ReadVertexPlaces(lines, primitive, in_.area, places_);
   ForEachTriangle(primitive, [&](const DSFTriangleLines& t) { Triangle(t, first); });
+  WriteKeptLines();
 
   const bool closed = end < lines.size() && LineContains(lines[end], kw::EndPrimitive);
   if (!closed) return end;
@@ -81,16 +82,21 @@ void PatchRewriter::Triangle(const DSFTriangleLines& t, std::size_t first) {
   const VertexPlace& q = places_[t.vertex[1] - first];
   const VertexPlace& r = places_[t.vertex[2] - first];
   const AreaRect& a = in_.area;
-  // Most of a tile lies clear of the area, and the crossing test cannot hold for such triangles.
+  const bool reachesIn = p.zone == ZoneInside || q.zone == ZoneInside || r.zone == ZoneInside;
+  // The crossing test is the costly part, and it only tells for a triangle that an edge entry
+  // may replace, or one whose dropping it alone decides: a triangle reaching into the area goes
+  // anyway, and a kept water patch keeps whatever is not replaced. Most of a tile lies clear of
+  // the area, and the test cannot hold for such triangles.
+  const bool mayBeReplaced = EntryMatches(t.anchor);
   const bool crosses =
+      (mayBeReplaced || (!reachesIn && !keepsWater_)) &&
       !TriangleClearOfRect(p.x, p.y, q.x, q.y, r.x, r.y, a.west, a.east, a.south, a.north) &&
       TriangleCrossesRect(p.x, p.y, q.x, q.y, r.x, r.y, a.west, a.east, a.south, a.north);
-  if (crosses && EntryMatches(t.anchor)) {
+  if (crosses && mayBeReplaced) {
     Replace(t);
     ++edgeEntry_;
     return;
   }
-  const bool reachesIn = p.zone == ZoneInside || q.zone == ZoneInside || r.zone == ZoneInside;
   if ((crosses || reachesIn) && !keepsWater_) return;  // dropped
   Keep(t);
 }
@@ -114,11 +120,34 @@ void PatchRewriter::OpenPrimitive() {
 
 void PatchRewriter::Keep(const DSFTriangleLines& t) {
   OpenPrimitive();
+  const bool follows = t.vertex[0] == keptEnd_ && t.vertex[1] == keptEnd_ + 1 &&
+                       t.vertex[2] == keptEnd_ + 2;
+  if (follows && keptEnd_ > keptFirst_) {
+    keptEnd_ += 3;
+    return;
+  }
+  WriteKeptLines();
+  if (t.vertex[1] == t.vertex[0] + 1 && t.vertex[2] == t.vertex[0] + 2) {
+    keptFirst_ = t.vertex[0];
+    keptEnd_ = t.vertex[0] + 3;
+    return;
+  }
   for (std::size_t v : t.vertex) out_.WriteLine(in_.lines[v]);
+}
+
+void PatchRewriter::WriteKeptLines() {
+  if (keptEnd_ == keptFirst_) return;
+  if (const auto run = in_.lines.LinesWithLineFeeds(keptFirst_, keptEnd_)) {
+    out_.Write(*run);
+  } else {
+    for (std::size_t v = keptFirst_; v < keptEnd_; ++v) out_.WriteLine(in_.lines[v]);
+  }
+  keptFirst_ = keptEnd_ = 0;
 }
 
 void PatchRewriter::Replace(const DSFTriangleLines& t) {
   OpenPrimitive();
+  WriteKeptLines();
   WriteEdgePartLines(in_.goodEdgeTris[edgeEntry_], in_.lines[t.vertex[0]], out_);
 }
 

@@ -58,6 +58,7 @@ class PatchRewriter {
   void Keep(const DSFTriangleLines& t);
   void Replace(const DSFTriangleLines& t);
   void OpenPrimitive();
+  void WriteKeptLines();
 
   const PatchRewriteInput in_;
   BufferedTextFile& out_;
@@ -70,6 +71,10 @@ class PatchRewriter {
   std::string_view header_;
   bool headerWritten_ = false;
   std::vector<VertexPlace> places_;  // the current primitive's vertices
+  // Kept vertex lines not yet written, [keptFirst_, keptEnd_): the kept triangles of a list
+  // follow each other, and a run of unchanged lines is copied in one piece.
+  std::size_t keptFirst_ = 0;
+  std::size_t keptEnd_ = 0;
 };
 
 }  // namespace qlr

@@ -30,11 +30,16 @@ bool GenerateNewMesh(Generation& gen, RunContext& ctx) {
   ctx.LogMessage(RunSeparator, false);
   ctx.LogMessage("Generating X-Plane files via Method 1", true);
   WriteTERFiles(gen, ctx);
-  // The per-tile steps, in their order; the cancel flag is tested before each one.
-  const std::array<TileStep, 9> steps{ReadDSFTriangles,       SortTriangles,
-                                      CorrectAreaEdgeTriangles, CorrectMultiImageTriangles,
-                                      CreateFinalTriangles,   ResolveElevations,
-                                      SetSTCoordsAndNormals,  WriteNewDSF,
+  // The per-tile steps, in their order; the cancel flag is tested before each one. Nothing on
+  // this road reads NewGoodTris once the final triangles are made, so they take its columns.
+  const std::array<TileStep, 9> steps{ReadDSFTriangles,
+                                      SortTriangles,
+                                      CorrectAreaEdgeTriangles,
+                                      CorrectMultiImageTriangles,
+                                      CreateFinalTrianglesFromSpentCut,
+                                      ResolveElevations,
+                                      SetSTCoordsAndNormals,
+                                      WriteNewDSF,
                                       ProcessOverlaysAndExcludes};
   if (!RunNewMeshTiles(gen, ctx, steps)) return false;
   gen.DefLines = {};

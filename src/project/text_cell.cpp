@@ -1,5 +1,6 @@
 #include "project/text_cell.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -49,26 +50,67 @@ bool ReadBillionths(std::string_view text, std::int64_t& value, bool& negativeZe
   return true;
 }
 
-std::size_t WriteBillionths(char* out, std::int64_t value, bool negativeZero) {
-  std::size_t length = 0;
-  if (negativeZero || value < 0) out[length++] = '-';
-  std::uint64_t magnitude = value < 0 ? static_cast<std::uint64_t>(-value)
-                                      : static_cast<std::uint64_t>(value);
-  std::uint64_t whole = magnitude / 1000000000;
-  std::uint64_t fraction = magnitude % 1000000000;
-  char digits[24];
-  std::size_t n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  while (n > 0) out[length++] = digits[--n];
-  out[length++] = '.';
-  for (int i = kFractionDigits - 1; i >= 0; --i) {
-    out[length + static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
+// "00" to "99": the digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
   }
-  return length + kFractionDigits;
+  return pairs;
+}();
+
+void WriteTwoDigits(char* out, std::uint64_t value) {
+  std::memcpy(out, kDigitPairs.data() + 2 * value, 2);
+}
+
+std::size_t DecimalDigits(std::uint64_t value) {
+  std::size_t digits = 1;
+  for (; value >= 100; value /= 100) digits += 2;
+  return value >= 10 ? digits + 1 : digits;
+}
+
+std::uint64_t Magnitude(std::int64_t value) {
+  return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+// Length of the text of `value` billionths: sign, whole digits, ".", nine digits.
+std::size_t BillionthsLength(std::int64_t value, bool negativeZero) {
+  const bool sign = negativeZero || value < 0;
+  return (sign ? 1 : 0) + DecimalDigits(Magnitude(value) / 1000000000) + 1 + kFractionDigits;
+}
+
+// Writes the digits of `value`, `digits` of them, ending just before `end`.
+void WriteDigitsBefore(char* end, std::uint64_t value, std::size_t digits) {
+  for (; digits >= 2; digits -= 2) {
+    end -= 2;
+    WriteTwoDigits(end, value % 100);
+    value /= 100;
+  }
+  if (digits == 1) end[-1] = static_cast<char>('0' + value);
+}
+
+// The nine digits of a fraction below 10^9, in 32-bit steps.
+void WriteFractionDigits(char* out, std::uint32_t fraction) {
+  out[0] = static_cast<char>('0' + fraction / 100000000);
+  const std::uint32_t rest = fraction % 100000000;
+  WriteTwoDigits(out + 1, rest / 1000000);
+  WriteTwoDigits(out + 3, rest / 10000 % 100);
+  WriteTwoDigits(out + 5, rest / 100 % 100);
+  WriteTwoDigits(out + 7, rest % 100);
+}
+
+// Millions of vertex values are written per tile, so the digits go two at a time.
+std::size_t WriteBillionths(char* out, std::int64_t value, bool negativeZero) {
+  const std::size_t length = BillionthsLength(value, negativeZero);
+  const std::uint64_t magnitude = Magnitude(value);
+  const std::uint64_t whole = magnitude / 1000000000;
+  char* end = out + length;
+  WriteFractionDigits(end - kFractionDigits, static_cast<std::uint32_t>(magnitude % 1000000000));
+  end[-kFractionDigits - 1] = '.';
+  WriteDigitsBefore(end - kFractionDigits - 1, whole, DecimalDigits(whole));
+  if (negativeZero || value < 0) out[0] = '-';
+  return length;
 }
 
 struct HeapText {
@@ -140,6 +182,15 @@ TextCell TextCell::Number(double value) {
   return TextCell(std::string_view(buffer, length));
 }
 
+std::uint64_t TextCell::InlineBits(std::string_view text) {
+  // Byte 0 holds the kind and the length, bytes 1 to 7 the characters.
+  std::uint64_t bits = kInline | (static_cast<std::uint64_t>(text.size()) << 2);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i + 1));
+  }
+  return bits;
+}
+
 void TextCell::Assign(std::string_view text) {
   std::int64_t value = 0;
   bool negativeZero = false;
@@ -149,12 +200,7 @@ void TextCell::Assign(std::string_view text) {
     return;
   }
   if (text.size() <= kInlineCapacity) {
-    // Byte 0 holds the kind and the length, bytes 1 to 7 the characters.
-    std::uint64_t bits = kInline | (static_cast<std::uint64_t>(text.size()) << 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i + 1));
-    }
-    bits_ = bits;
+    bits_ = InlineBits(text);
     return;
   }
   auto* heap = static_cast<HeapText*>(::operator new(sizeof(HeapText) + text.size()));
@@ -180,8 +226,8 @@ const char* TextCell::heapText(std::size_t& length) const {
 std::size_t TextCell::size() const {
   switch (kind()) {
     case kNumber: {
-      char buffer[32];
-      return CopyTo(buffer);
+      const std::int64_t value = billionths();
+      return value == kNegativeZero ? BillionthsLength(0, true) : BillionthsLength(value, false);
     }
     case kInline:
       return static_cast<std::size_t>((bits_ >> 2) & 0x3F);
@@ -256,14 +302,24 @@ bool TextCell::operator==(const TextCell& other) const {
   return a == b && std::memcmp(textA, textB, a) == 0;
 }
 
+// Each text has exactly one encoding, so the text is compared in the cell's own encoding
+// rather than by writing the cell's text (markers are looked for among millions of numbers).
 bool TextCell::operator==(std::string_view text) const {
-  if (kind() == kHeap) {
-    std::size_t length = 0;
-    const char* own = heapText(length);
-    return std::string_view(own, length) == text;
+  switch (kind()) {
+    case kNumber: {
+      std::int64_t value = 0;
+      bool negativeZero = false;
+      if (!ReadBillionths(text, value, negativeZero)) return false;
+      return (negativeZero ? kNegativeZero : value) == billionths();
+    }
+    case kInline:
+      return text.size() <= kInlineCapacity && InlineBits(text) == bits_;
+    default: {
+      std::size_t length = 0;
+      const char* own = heapText(length);
+      return std::string_view(own, length) == text;
+    }
   }
-  char buffer[32];
-  return std::string_view(buffer, CopyTo(buffer)) == text;
 }
 
 }  // namespace qlr

@@ -52,6 +52,8 @@ class TextCell {
   std::uint64_t kind() const { return bits_ & kKindMask; }
   std::int64_t billionths() const { return static_cast<std::int64_t>(bits_) >> 2; }
   const char* heapText(std::size_t& length) const;
+  // The bits of a text of at most 7 bytes kept inline.
+  static std::uint64_t InlineBits(std::string_view text);
   void Assign(std::string_view text);
   void Release() noexcept;
 

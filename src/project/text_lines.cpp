@@ -61,6 +61,7 @@ void TextLines::clear() {
   buffer_ = std::string();
   starts_ = {};
   lengths_ = {};
+  hasCarriageReturn_ = false;
 }
 
 void TextLines::Index() {
@@ -76,9 +77,9 @@ void TextLines::Index() {
   ReserveLarge(starts_, lineFeeds + 1);
   ReserveLarge(lengths_, lineFeeds + 1);
 
-  const bool hasCarriageReturn = std::memchr(data, '\r', size) != nullptr;
+  hasCarriageReturn_ = std::memchr(data, '\r', size) != nullptr;
   std::size_t start = 0;
-  if (!hasCarriageReturn) {
+  if (!hasCarriageReturn_) {
     // LF only: the common case, found with memchr.
     while (start < size) {
       const void* end = std::memchr(data + start, '\n', size - start);

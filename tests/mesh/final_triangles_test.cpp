@@ -60,24 +60,45 @@ void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
 class FinalTriangleBlocks : public ::testing::TestWithParam<BlockCase> {};
 
-TEST_P(FinalTriangleBlocks, EveryCellGetsItsMarkerAndItsBlock) {
-  const BlockCase& c = GetParam();
-  Generation gen;
-  RecordingRunContext ctx;
-  gen.globals.LonImages = c.columns;
-  gen.globals.LatImages = c.rows;
-  gen.DSFIndex = 4;
-  gen.tables.NewGoodTris = Table(c.newGoodTris);
-  CreateFinalTriangles(gen, ctx);
-  EXPECT_EQ(gen.tables.FinalGoodTris, Table(c.finalGoodTris));
-
+std::vector<RecordedEvent> ExpectedEvents(const BlockCase& c) {
   RecordedEvent step;
   step.kind = RecordedEvent::Kind::StepProgress;
   std::vector<RecordedEvent> expected = {
       {RecordedEvent::Kind::Log, "Creating final triangles for DSF 5", true, 0, 0, 0},
       {RecordedEvent::Kind::SetupProgress, "", false, 0, c.columns * c.rows, 1}};
   expected.resize(expected.size() + static_cast<std::size_t>(c.columns * c.rows), step);
-  EXPECT_EQ(ctx.events(), expected);
+  return expected;
+}
+
+void SetUpBlockCase(const BlockCase& c, Generation& gen) {
+  gen.globals.LonImages = c.columns;
+  gen.globals.LatImages = c.rows;
+  gen.DSFIndex = 4;
+  gen.tables.NewGoodTris = Table(c.newGoodTris);
+}
+
+TEST_P(FinalTriangleBlocks, EveryCellGetsItsMarkerAndItsBlock) {
+  const BlockCase& c = GetParam();
+  Generation gen;
+  SetUpBlockCase(c, gen);
+  RecordingRunContext ctx;
+  CreateFinalTriangles(gen, ctx);
+  EXPECT_EQ(gen.tables.FinalGoodTris, Table(c.finalGoodTris));
+  EXPECT_EQ(gen.tables.NewGoodTris, Table(c.newGoodTris));
+  EXPECT_EQ(ctx.events(), ExpectedEvents(c));
+}
+
+// Taking the columns (or the whole table when it is laid out as the result) instead of copying
+// them makes the same table and reports, and leaves NewGoodTris empty.
+TEST_P(FinalTriangleBlocks, ASpentCutGivesTheSameTableAndReports) {
+  const BlockCase& c = GetParam();
+  Generation gen;
+  SetUpBlockCase(c, gen);
+  RecordingRunContext ctx;
+  CreateFinalTrianglesFromSpentCut(gen, ctx);
+  EXPECT_EQ(gen.tables.FinalGoodTris, Table(c.finalGoodTris));
+  EXPECT_TRUE(gen.tables.NewGoodTris.empty());
+  EXPECT_EQ(ctx.events(), ExpectedEvents(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"AMarkerBeyondTheGridEndsTheBlock", 2, 1, "M1,1 1 2 3 M3,1 4 5 6 M2,1 7 8 9",
                   "M1,1 1 2 3 M2,1 7 8 9"},
         BlockCase{"VerticesBeforeTheFirstMarkerBelongToNoCell", 1, 1, "1 2 3 M1,1 4 5 6",
-                  "M1,1 4 5 6"}),
+                  "M1,1 4 5 6"},
+        BlockCase{"ATableLaidOutAsTheResultStaysAsItIs", 2, 2,
+                  "M1,1 1 2 3 M2,1 M1,2 4 5 6 7 8 9 M2,2 10 11 12",
+                  "M1,1 1 2 3 M2,1 M1,2 4 5 6 7 8 9 M2,2 10 11 12"},
+        BlockCase{"AMarkerWrittenOtherwiseIsWrittenAnew", 2, 1, "M1,1 1 2 3 M2,01 4 5 6",
+                  "M1,1 1 2 3 M2,1"},
+        BlockCase{"AColumnAfterTheLastBlockIsLeftOut", 1, 1, "M1,1 1 2 3 M1,2 4",
+                  "M1,1 1 2 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class FinalTriangles : public ::testing::Test {
@@ -135,17 +163,20 @@ TEST_F(FinalTriangles, TheDumpHoldsEveryColumnAsItStands) {
 TEST_F(FinalTriangles, GeneratedTablesComeOutAsBySearchingEveryMarker) {
   for (std::uint32_t seed = 1; seed <= 400; ++seed) {
     const test::RandomFinalTables tables = test::MakeRandomFinalTables(seed);
-    Generation indexed, searched;
-    for (Generation* g : {&indexed, &searched}) {
+    Generation indexed, searched, spent;
+    for (Generation* g : {&indexed, &searched, &spent}) {
       g->globals.LonImages = tables.columns;
       g->globals.LatImages = tables.rows;
       g->tables.NewGoodTris = tables.newGoodTris;
     }
-    RecordingRunContext indexedCtx, searchedCtx;
+    RecordingRunContext indexedCtx, searchedCtx, spentCtx;
     CreateFinalTriangles(indexed, indexedCtx);
     test::CreateFinalTrianglesBySearch(searched, searchedCtx);
+    CreateFinalTrianglesFromSpentCut(spent, spentCtx);
     ASSERT_EQ(indexed.tables.FinalGoodTris, searched.tables.FinalGoodTris) << "seed " << seed;
     ASSERT_EQ(indexedCtx.events(), searchedCtx.events()) << "seed " << seed;
+    ASSERT_EQ(spent.tables.FinalGoodTris, searched.tables.FinalGoodTris) << "seed " << seed;
+    ASSERT_EQ(spentCtx.events(), searchedCtx.events()) << "seed " << seed;
   }
 }
 

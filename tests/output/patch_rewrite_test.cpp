@@ -183,27 +183,35 @@ const RewriteCase kCases[] = {
 
 class PatchRewrite : public ::testing::TestWithParam<RewriteCase> {};
 
+// Kept lines are copied in runs straight from the text where its lines end in LF; the written
+// text ends every line in LF whatever the tile's text used.
 TEST_P(PatchRewrite, WritesWhatStaysOfThePatches) {
   const RewriteCase& c = GetParam();
-  std::string text;
-  for (const std::string& line : c.text) text += line + "\n";
-  TextLines lines;
-  lines.LoadText(text);
+  for (const std::string lineEnd : {"\n", "\r\n", ""}) {
+    SCOPED_TRACE(lineEnd.empty() ? "no line end after the last line" : "line end " + lineEnd);
+    std::string text;
+    for (const std::string& line : c.text) text += line + (lineEnd.empty() ? "\n" : lineEnd);
+    if (lineEnd.empty() && !text.empty()) text.pop_back();
+    TextLines lines;
+    lines.LoadText(text);
 
-  test::TempDir dir;
-  const std::string path = (dir / "out.txt").string();
-  BufferedTextFile out(path);
-  const PatchRewriteInput input{lines, c.anchors, c.entries, {0, 1, 0, 1}, c.useOverlays,
-                                c.coverWater};
-  PatchRewriter rewriter(input, out);
-  for (std::size_t i = 0; i < lines.size();) {
-    ASSERT_TRUE(LineContains(lines[i], "BEGIN_PATCH")) << "line " << i;
-    i = rewriter.RewritePatch(i);
+    test::TempDir dir;
+    const std::string path = (dir / "out.txt").string();
+    BufferedTextFile out(path);
+    const PatchRewriteInput input{lines, c.anchors, c.entries, {0, 1, 0, 1}, c.useOverlays,
+                                  c.coverWater};
+    PatchRewriter rewriter(input, out);
+    for (std::size_t i = 0; i < lines.size();) {
+      ASSERT_TRUE(LineContains(lines[i], "BEGIN_PATCH")) << "line " << i;
+      i = rewriter.RewritePatch(i);
+    }
+    out.Close();
+
+    std::string expected;
+    for (const std::string& line : c.expected) expected += line + "\n";
+    EXPECT_EQ(test::ReadFile(path), expected);
+    EXPECT_EQ(rewriter.edgeEntriesUsed(), c.entriesUsed);
   }
-  out.Close();
-
-  EXPECT_EQ(test::ReadLines(path), c.expected);
-  EXPECT_EQ(rewriter.edgeEntriesUsed(), c.entriesUsed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PatchRewrite, ::testing::ValuesIn(kCases),

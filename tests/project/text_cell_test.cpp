@@ -38,6 +38,18 @@ TEST(TextCellTest, CellsAreEqualExactlyWhenTheirTextsAre) {
   }
 }
 
+// A cell is compared with a text in its own encoding: every kind against texts of every kind,
+// near misses (another sign, a digit more or less, a blank) included.
+TEST(TextCellTest, EqualsATextExactlyWhenItsTextIsThatText) {
+  const std::vector<std::string> texts = {
+      "", "Image", "Imag", "Image ", "7", "07", "-9999", "9999", "0.000000000", "-0.000000000",
+      "0.00000000", "-89.500000000", "89.500000000", "-89.5000000000", "-89.500000001",
+      "123456.123456789", "1152921504.000000000", "a long heap text one", "a long heap text on"};
+  for (const auto& a : texts) {
+    for (const auto& b : texts) EXPECT_EQ(TextCell(a) == std::string_view(b), a == b) << a << " vs " << b;
+  }
+}
+
 TEST(TextCellTest, NumberIsTheNineDecimalText) {
   for (double v : {0.0, -0.0, -88.123456789, 33.5, -32768.0, 1e-10, -9999.0, 0.1234567895}) {
     EXPECT_EQ(TextCell::Number(v).str(), FormatNumber(v, NumberWidth, NumberDecimals));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/test_files.h"
@@ -37,6 +38,34 @@ TEST(TextLinesTest, AcceptsEveryLineEnd) {
     lines.LoadText(c.text);
     EXPECT_EQ(Lines(lines), c.lines) << c.name;
     EXPECT_EQ(lines.byteSize(), c.text.size()) << c.name;
+  }
+}
+
+// A run of lines comes in one piece exactly when the text ends its lines in LF alone and the
+// run does not take a last line without a line end; the piece is then the lines, each followed
+// by LF.
+TEST(TextLinesTest, GivesRunsOfLinesEndingInLineFeeds) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"LF", "I\n800\n\nEND\n"},   {"CR LF", "I\r\n800\r\n\r\nEND\r\n"},
+      {"CR", "I\r800\rEND\r"},      {"mixed", "a\r\nb\nc"},
+      {"no final line end", "a\nb"}, {"one empty line", "\n"}};
+  for (const auto& [name, text] : cases) {
+    TextLines lines;
+    lines.LoadText(text);
+    const bool lineFeedsOnly = text.find('\r') == std::string::npos;
+    const bool lastEnded = !text.empty() && text.back() == '\n';
+    for (std::size_t first = 0; first < lines.size(); ++first) {
+      for (std::size_t end = first + 1; end <= lines.size(); ++end) {
+        std::string joined;
+        for (std::size_t i = first; i < end; ++i) joined += std::string(lines[i]) + "\n";
+        const auto run = lines.LinesWithLineFeeds(first, end);
+        const bool expected = lineFeedsOnly && (end < lines.size() || lastEnded);
+        ASSERT_EQ(run.has_value(), expected) << name << " " << first << "-" << end;
+        if (run) {
+          EXPECT_EQ(std::string(*run), joined) << name << " " << first << "-" << end;
+        }
+      }
+    }
   }
 }
 

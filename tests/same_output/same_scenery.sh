@@ -62,11 +62,12 @@ run() {
     echo "$program reported an error" >&2
     exit 1
   fi
-  [ -d "$xplane/Custom Scenery/$name" ] || { echo "$program wrote no scenery" >&2; exit 1; }
   mkdir "$output"
-  mv "$xplane/Custom Scenery/$name" "$output/scenery"
+  # The AC3D export writes its models into the program's folder and no scenery folder.
+  [ ! -d "$xplane/Custom Scenery/$name" ] || mv "$xplane/Custom Scenery/$name" "$output/scenery"
   rm "$program_folder/$program"
   mv "$program_folder" "$output/program-folder"
+  [ -n "$(find "$output" -type f -print -quit)" ] || { echo "$program wrote nothing" >&2; exit 1; }
 }
 
 # unpack_archives FOLDER: replaces every 7z archive under FOLDER by a folder ARCHIVE.unpacked

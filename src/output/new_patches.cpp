@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "output/image_blocks.h"
+#include "mesh/image_block_index.h"
 #include "project/numbers.h"
 
 namespace qlr {
@@ -28,9 +28,14 @@ void WritePatch(const Generation& gen, const ColumnRange& block, int k, Buffered
 void WriteNewPatches(const Generation& gen, BufferedTextFile& out) {
   const int lonImages = gen.globals.LonImages;
   const int latImages = gen.globals.LatImages;
-  const std::vector<ColumnRange> blocks = ImageBlocks(gen.tables.FinalGoodTris, lonImages, latImages);
-  for (std::size_t k = 0; k < blocks.size(); ++k) {
-    if (!blocks[k].empty()) WritePatch(gen, blocks[k], static_cast<int>(k), out);
+  const ImageBlockIndex index(gen.tables.FinalGoodTris, lonImages, latImages);
+  // k counts every image, with or without a patch, so that each patch names its own terrain.
+  int k = 0;
+  for (int row = 1; row <= latImages; ++row) {
+    for (int column = 1; column <= lonImages; ++column, ++k) {
+      const ColumnRange block = index.Block(column, row);
+      if (!block.empty()) WritePatch(gen, block, k, out);
+    }
   }
 }
 

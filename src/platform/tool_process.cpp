@@ -1,10 +1,9 @@
-// Starts an outside program with posix_spawn, never through a shell, with its standard streams
+// Starts an outside program with fork and exec, never through a shell, with its standard streams
 // on the null device, and waits for it.
 
 #include "platform/tool_process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,31 +24,59 @@ bool IsRegularFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// posix_spawn file actions that put standard input, output and error on the null device.
-class NullStreams {
+// A started child reports a failed exec through a close-on-exec pipe: the pipe closes
+// unread when the exec succeeds, and carries the child's errno when it fails. posix_spawn's own
+// report of a failed exec rests on the child sharing the parent's memory, which a user-mode
+// emulator (qemu running an i386 build) does not give, so the start error would depend on the
+// machine.
+class StartReport {
  public:
-  NullStreams() {
-    if (int error = posix_spawn_file_actions_init(&actions_)) Fail(error);
-    for (int fd : {0, 1, 2}) {
-      int error = posix_spawn_file_actions_addopen(&actions_, fd, "/dev/null",
-                                                   fd == 0 ? O_RDONLY : O_WRONLY, 0);
-      if (error) {
-        posix_spawn_file_actions_destroy(&actions_);
-        Fail(error);
-      }
+  StartReport() {
+    if (pipe2(ends_, O_CLOEXEC) != 0) {
+      throw ToolStartError(std::string("Cannot prepare a program start: ") + std::strerror(errno));
     }
   }
-  ~NullStreams() { posix_spawn_file_actions_destroy(&actions_); }
-  NullStreams(const NullStreams&) = delete;
-  NullStreams& operator=(const NullStreams&) = delete;
-  const posix_spawn_file_actions_t* get() const { return &actions_; }
+  ~StartReport() {
+    for (int& end : ends_) CloseEnd(end);
+  }
+  StartReport(const StartReport&) = delete;
+  StartReport& operator=(const StartReport&) = delete;
+
+  // In the child, after a failed exec: only async-signal-safe calls here.
+  [[noreturn]] void ChildFailed(int error) {
+    [[maybe_unused]] ssize_t written = write(ends_[1], &error, sizeof error);
+    _exit(127);
+  }
+
+  // In the parent: the child's errno when its exec failed, 0 when it succeeded.
+  int ExecError() {
+    CloseEnd(ends_[1]);
+    int error = 0;
+    ssize_t got = 0;
+    do {
+      got = read(ends_[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    return got == static_cast<ssize_t>(sizeof error) ? error : 0;
+  }
 
  private:
-  [[noreturn]] static void Fail(int error) {
-    throw ToolStartError(std::string("Cannot prepare a program start: ") + std::strerror(error));
+  static void CloseEnd(int& end) {
+    if (end >= 0) close(end);
+    end = -1;
   }
-  posix_spawn_file_actions_t actions_;
+  int ends_[2] = {-1, -1};
 };
+
+// In the child: standard input, output and error on the null device. Async-signal-safe only.
+bool StreamsToNull() {
+  int in = open("/dev/null", O_RDONLY);
+  int out = open("/dev/null", O_WRONLY);
+  if (in < 0 || out < 0) return false;
+  if (dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0) return false;
+  if (in > 2) close(in);
+  if (out > 2) close(out);
+  return true;
+}
 
 int WaitForExit(pid_t pid) {
   int status = 0;
@@ -96,10 +123,18 @@ int ToolProcess::Run(const Command& command) {
   for (const CommandArg& arg : command) argv.push_back(const_cast<char*>(arg.text.c_str()));
   argv.push_back(nullptr);
 
-  NullStreams streams;
-  pid_t pid = 0;
-  // glibc's posix_spawn reports a failed exec (a file that is no program, say) as its result.
-  if (int error = posix_spawn(&pid, program->c_str(), streams.get(), nullptr, argv.data(), environ)) {
+  StartReport report;
+  const pid_t pid = fork();
+  if (pid < 0) {
+    throw ToolStartError("Cannot start the program " + name + ": " + std::strerror(errno));
+  }
+  if (pid == 0) {
+    if (!StreamsToNull()) report.ChildFailed(errno);
+    execve(program->c_str(), argv.data(), environ);
+    report.ChildFailed(errno);
+  }
+  if (int error = report.ExecError()) {
+    WaitForExit(pid);
     throw ToolStartError("Cannot start the program " + name + ": " + std::strerror(error));
   }
   return WaitForExit(pid);

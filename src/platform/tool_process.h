@@ -51,7 +51,7 @@ class ToolRunner {
 };
 
 // The real runner: a first word naming an existing file runs directly, any other is looked up
-// along PATH; started with posix_spawn.
+// along PATH; started with fork and exec.
 class ToolProcess final : public ToolRunner {
  public:
   int Run(const Command& command) override;

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -19,6 +18,7 @@
 #include "app/paths_dialog.h"
 #include "output/ac3d_driver.h"
 #include "output/xplane_driver.h"
+#include "platform/tool_process.h"
 #include "support/app_fixture.h"
 
 using namespace qlr;
@@ -32,11 +32,13 @@ const std::string SampleInput = std::string(QUILLMERE_SOURCE_DIR) + "/sample/qui
 
 QString Tool(const char* name) { return QString(QUILLMERE_TOOLS_DIR) + "/" + name; }
 
-// Writes the sample installation: the two DSF tiles the sample area touches.
+// Writes the sample installation: the two DSF tiles the sample area touches. Started through
+// the program's own runner: QProcess starts programs with a clone() that qemu-user refuses, so
+// it cannot start anything from the i386 build running under qemu-i386.
 bool MakeInstallation(const fs::path& xplane) {
-  return QProcess::execute(Tool("make-sample-xplane"),
-                           {"--output", QString::fromStdString(xplane.string()), "--version", "11",
-                            "--triangles", "400"}) == 0;
+  const Command command = {{Tool("make-sample-xplane").toStdString()}, {"--output"}, {xplane.string()},
+                           {"--version"}, {"11"}, {"--triangles"}, {"400"}};
+  return ToolProcess().Run(command) == 0;
 }
 
 // Points the window at the installation, the stand-in DSFTool and 7za through its choosers.

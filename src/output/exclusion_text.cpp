@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 #include "mesh/dsf_text_line.h"
 #include "project/numbers.h"
@@ -10,12 +11,25 @@ namespace qlr {
 
 namespace {
 
+constexpr std::string_view kProperty = "PROPERTY";
+constexpr std::string_view kOverlayProperty = "sim/overlay";
+
 std::size_t TileIndex(const Generation& gen) { return static_cast<std::size_t>(gen.DSFIndex); }
 
 std::string Coordinate(double degrees) { return FormatNumber(degrees, NumberWidth, NumberDecimals); }
 
 std::string TileBound(const char* name, int degrees) {
   return std::string("PROPERTY sim/") + name + " " + FormatNumber(degrees, 1, 0);
+}
+
+// The overlay property, "PROPERTY sim/overlay 1". Only a property counts: DSFTool's "# file:"
+// comment carries the installation's path, and a folder named like the property must not put
+// the exclusion into the text a second time.
+bool IsOverlayProperty(std::string_view line) {
+  std::string_view words[2];
+  SplitLineWords(line, words, 2);
+  return words[0].size() == kProperty.size() && LineContains(words[0], kProperty) &&
+         LineContains(words[1], kOverlayProperty);
 }
 
 }  // namespace
@@ -54,7 +68,7 @@ std::vector<std::string> MergedExclusionText(const TextLines& existing, const st
   merged.reserve(existing.size() + 1);
   for (std::size_t i = 0; i < existing.size(); ++i) {
     merged.emplace_back(existing[i]);
-    if (LineContains(existing[i], "sim/overlay")) merged.push_back(exclusionLine);
+    if (IsOverlayProperty(existing[i])) merged.push_back(exclusionLine);
   }
   return merged;
 }

@@ -18,7 +18,8 @@ std::string ExclusionLine(const Generation& gen);
 std::vector<std::string> NewExclusionText(const Generation& gen);
 
 // The lines of an existing exclusion DSF's text with the exclusion line put right after every
-// line that contains "sim/overlay" in any letter case; the earlier exclusions stay.
+// PROPERTY line whose property name contains "sim/overlay", in any letter case; the earlier
+// exclusions stay.
 std::vector<std::string> MergedExclusionText(const TextLines& existing, const std::string& exclusionLine);
 
 }  // namespace qlr

@@ -41,6 +41,11 @@ class NewDSFTextPass {
       out_.WriteLine("PROPERTY sim/creation_agent Quillmere v" + GetVersion());
     } else if (static_cast<std::int64_t>(i) == gen_.tables.LastTerrainDefLine) {
       for (const std::string& def : gen_.DefLines) out_.WriteLine(def);
+      // A tile without object, polygon, network or raster definitions has its first patch right
+      // after the terrain definitions. The import counted that patch's crossing triangles, so it
+      // must be rewritten like every other: copied whole, it would keep its ground inside the
+      // area and hold back the edge entries of every later patch.
+      if (LineContains(line, dsf_keyword::BeginPatch)) return rewriter_.RewritePatch(i);
       out_.WriteLine(line);
     } else if (LineContains(line, dsf_keyword::BeginPatch)) {
       return rewriter_.RewritePatch(i);

@@ -1,7 +1,8 @@
 #pragma once
 // The text of a tile's new DSF: the tile's own text, line by line, with
 //   - the creation-agent property naming this program,
-//   - the new terrain definitions (DefLines) inserted before line LastTerrainDefLine,
+//   - the new terrain definitions (DefLines) inserted before line LastTerrainDefLine (a patch
+//     that begins on that line is rewritten like any other),
 //   - every terrain patch rewritten so that the old ground stops at the scenery area's edge
 //     (patch_rewrite.h),
 //   - the new patches of the images (new_patches.h) before the "Result" line.

@@ -25,7 +25,7 @@ void FinishNewMeshTile(Generation& gen) {
   if (gen.flags.DebugOutput) AppendNormalLogDump(gen);
   // Debug output mode keeps DSFTool's rasters for inspection.
   if (IsVersion10Or11(gen.settings) && !gen.flags.DebugOutput) {
-    DeleteRasterFiles(FolderOfFile(gen.tiles.DSFFiles.at(static_cast<std::size_t>(gen.DSFIndex))));
+    DeleteTileRasterFiles(gen.tiles.DSFFiles.at(static_cast<std::size_t>(gen.DSFIndex)));
   }
   gen.tables.ReleaseTile();
 }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
-#include <unordered_set>
 #include <vector>
 
 namespace qlr {
@@ -12,9 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kTileExtension = ".dsf";
 constexpr std::string_view kTextPart = ".txt.";
-constexpr std::string_view kTileTextMark = ".dsf.txt.";
 constexpr std::string_view kRasterExtension = ".raw";
 
 bool IsFile(const fs::directory_entry& entry) {
@@ -22,41 +19,31 @@ bool IsFile(const fs::directory_entry& entry) {
   return !entry.is_directory(ec) && !ec;
 }
 
-// The name of a tile (a ".dsf" file of the folder), ".txt.", a raster name and ".raw".
-bool IsTileRasterName(std::string_view name, const std::unordered_set<std::string>& tileNames) {
-  if (!name.ends_with(kRasterExtension)) return false;
-  // A name may hold ".dsf.txt." more than once; each place could be where the tile's name ends.
-  for (std::size_t at = name.find(kTileTextMark); at != std::string_view::npos;
-       at = name.find(kTileTextMark, at + 1)) {
-    const std::size_t tileEnd = at + kTileExtension.size();
-    const std::size_t rasterStart = tileEnd + kTextPart.size();
-    // DSFTool names every raster: something stands between ".txt." and ".raw".
-    const bool hasRasterName = name.size() > rasterStart + kRasterExtension.size();
-    if (hasRasterName && tileNames.contains(std::string(name.substr(0, tileEnd)))) return true;
-  }
-  return false;
+// The tile's name, ".txt.", a raster name and ".raw": DSFTool names every raster, so something
+// stands between ".txt." and ".raw".
+bool IsRasterOfTile(std::string_view name, std::string_view tileName) {
+  const std::size_t rasterStart = tileName.size() + kTextPart.size();
+  return name.size() > rasterStart + kRasterExtension.size() && name.starts_with(tileName) &&
+         name.substr(tileName.size()).starts_with(kTextPart) && name.ends_with(kRasterExtension);
 }
 
 }  // namespace
 
-std::string FolderOfFile(const std::string& file) {
-  const fs::path folder = fs::path(file).parent_path();
-  return folder.empty() ? std::string(".") : folder.string();
-}
+void DeleteTileRasterFiles(const std::string& tileFile) {
+  const fs::path tile(tileFile);
+  const std::string tileName = tile.filename().string();
+  if (tileName.empty()) return;
+  const fs::path folder = tile.has_parent_path() ? tile.parent_path() : fs::path(".");
 
-void DeleteRasterFiles(const std::string& folder) {
   std::error_code ec;
-  std::unordered_set<std::string> tileNames;
-  std::vector<fs::directory_entry> rasters;
+  std::vector<fs::path> rasters;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.ends_with(kTileExtension) && IsFile(*it)) tileNames.insert(name);
-    if (name.ends_with(kRasterExtension) && IsFile(*it)) rasters.push_back(*it);
+    if (IsRasterOfTile(it->path().filename().string(), tileName) && IsFile(*it)) {
+      rasters.push_back(it->path());
+    }
   }
   // Listed first, deleted afterwards: deleting while iterating may skip entries.
-  for (const fs::directory_entry& raster : rasters) {
-    if (IsTileRasterName(raster.path().filename().string(), tileNames)) fs::remove(raster.path(), ec);
-  }
+  for (const fs::path& raster : rasters) fs::remove(raster, ec);
 }
 
 }  // namespace qlr

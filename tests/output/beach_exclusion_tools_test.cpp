@@ -1,6 +1,7 @@
 // The beach-exclusion DSF end to end through the DSFTool stand-in behind the wine shim: a first
 // run makes it, a second run over another part of the tile merges its exclusion in, and the DSF
-// converted back holds both, with LF and with CR LF text as DSFTool on Windows writes it.
+// converted back holds both, with LF and with CR LF text as DSFTool on Windows writes it, also
+// for an installation whose path names the overlay property.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -30,14 +31,20 @@ class ScopedLineEnds {
   ~ScopedLineEnds() { unsetenv("DSFTOOL_CRLF"); }
 };
 
-struct LineEndCase {
+struct ExclusionToolsCase {
   const char* name;
   bool crlf;
+  const char* installation;  // the X-Plane folder, under the test's folder
 };
 
-const LineEndCase kLineEndCases[] = {{"LF", false}, {"CRLF", true}};
+const ExclusionToolsCase kExclusionToolsCases[] = {
+    {"LF", false, "X-Plane"},
+    {"CRLF", true, "X-Plane"},
+    // DSFTool's text of the exclusion DSF then names "sim/overlay" in its "# file:" line.
+    {"InstallationUnderAFolderNamedSimOverlay", false, "sim/overlay/X-Plane"},
+};
 
-class ExclusionWithTools : public ::testing::TestWithParam<LineEndCase> {
+class ExclusionWithTools : public ::testing::TestWithParam<ExclusionToolsCase> {
  protected:
   ExclusionWithTools() : lineEnds(GetParam().crlf), scope(run.gen, runner) {
     run.Use(test::ExampleGridSettings(2, 1));
@@ -45,7 +52,11 @@ class ExclusionWithTools : public ::testing::TestWithParam<LineEndCase> {
     run.gen.settings.chkCoverWater = true;
     run.AddTile(-89, 33);
     run.gen.paths.DSFToolPath = Tool("dsftool");
+    run.gen.paths.XPlanePath = Installation().string();
+    fs::create_directories(Installation() / "Custom Scenery");
   }
+
+  fs::path Installation() const { return run.dir / GetParam().installation; }
 
   void SetArea(double west, double east, double south, double north) {
     run.gen.globals.AreaWest = west;
@@ -55,7 +66,7 @@ class ExclusionWithTools : public ::testing::TestWithParam<LineEndCase> {
   }
 
   std::string X() const {
-    return (run.dir / "X-Plane/Custom Scenery/0QLRexcludes0/Earth nav data/+30-090/+33-089.dsf").string();
+    return (Installation() / "Custom Scenery/0QLRexcludes0/Earth nav data/+30-090/+33-089.dsf").string();
   }
 
   // The exclusion lines of the DSF as the stand-in gives them back.
@@ -87,7 +98,7 @@ TEST_P(ExclusionWithTools, ASecondRunMergesItsExclusionIntoTheFirst) {
 
   SetArea(-88.5, -88.25, 33.75, 34.25);
   AddBeachExclusion(run.gen, run.ctx);
-  const std::string root = (run.dir / "X-Plane/Custom Scenery/0QLRexcludes0").string();
+  const std::string root = (Installation() / "Custom Scenery/0QLRexcludes0").string();
   EXPECT_EQ(run.ctx.logEntries(), (Entries{{"Converting new exclude DSF 1", true},
                                            {"Converting exclude DSF 1", true},
                                            {"QLR exclude path = " + root, false},
@@ -103,7 +114,7 @@ TEST_P(ExclusionWithTools, ASecondRunMergesItsExclusionIntoTheFirst) {
   EXPECT_EQ(beside, Lines{"+33-089.dsf"}) << "the texts are gone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExclusionWithTools, ::testing::ValuesIn(kLineEndCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ExclusionWithTools, ::testing::ValuesIn(kExclusionToolsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -212,6 +212,45 @@ TEST_P(NewDSFText, IsTheTileTextRewritten) {
 INSTANTIATE_TEST_SUITE_P(Cases, NewDSFText, ::testing::ValuesIn(kTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One triangle across the area's north edge (its first vertex inside), in a patch of its own,
+// and the outside part that the area-edge cut made of it.
+Lines CrossingPatch(const std::string& x) {
+  return {"BEGIN_PATCH 1 0.000000 -1.000000 1 5", "BEGIN_PRIMITIVE 0",
+          "PATCH_VERTEX " + x + " 33.4 100 0 0", "PATCH_VERTEX -88.7 33.6 100 0 0",
+          "PATCH_VERTEX " + x + " 33.6 100 0 0", "END_PRIMITIVE", "END_PATCH"};
+}
+
+EdgePartColumns OutsidePart(const std::string& x) {
+  EdgePartColumns entry;
+  for (VertexColumn& slot : entry) slot.fill(TextCell("-9999"));
+  const std::string places[3][2] = {{x, "33.5"}, {"-88.8", "33.5"}, {x, "33.6"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    entry[i] = {TextCell(places[i][0]), TextCell(places[i][1]), TextCell("100"), TextCell("0"),
+                TextCell("0"), TextCell("0"), TextCell("0")};
+  }
+  return entry;
+}
+
+Lines OutsidePartPatch(const std::string& x) {
+  return {"BEGIN_PATCH 1 0.000000 -1.000000 1 5", "BEGIN_PRIMITIVE 0",
+          "PATCH_VERTEX " + x + " 33.5 100 0 0", "PATCH_VERTEX -88.8 33.5 100 0 0",
+          "PATCH_VERTEX " + x + " 33.6 100 0 0", "END_PRIMITIVE", "END_PATCH"};
+}
+
+// A tile without object, polygon, network or raster definitions: DSFTool prints its first patch
+// on the line right after the last TERRAIN_DEF line. That patch is cut at the area's edge like
+// the next one, and each takes its own edge entry.
+TEST_F(NewDSF, PatchRightAfterTheTerrainDefinitionsIsRewrittenLikeEveryOther) {
+  const Lines tile = Join({kHead, {kTileAgent}, kTerrainDefs, CrossingPatch("-88.9"),
+                           CrossingPatch("-88.6"), kPatches, {kResult}});
+  UseTile(tile, 3, 7);
+  run.gen.tables.BadEdgePointIndex = {9, 16};
+  run.gen.tables.GoodEdgeTris = {OutsidePart("-88.9"), OutsidePart("-88.6")};
+  WriteNewDSF(run.gen, run.ctx);
+  EXPECT_EQ(tools.textAtRun, Join({kHead, {kAgent}, kTerrainDefs, kDefLines, OutsidePartPatch("-88.9"),
+                                   OutsidePartPatch("-88.6"), kKeptPatch, NewPatches(3), {kResult}}));
+}
+
 TEST_F(NewDSF, TileWithoutNewOrCutTrianglesIsLeftAlone) {
   run.gen.tables.FinalGoodTris.clear();
   const std::size_t lines = run.gen.tables.DSFLines.size();

@@ -109,6 +109,26 @@ TEST_F(NewMeshTiles, DebugOutputAppendsEachTilesNormalLogRunAfterRun) {
   EXPECT_TRUE(fs::exists(Raster(0)));
 }
 
+// Two tiles of one ten-degree folder, each with the raster of a text that a debug output run
+// kept: each tile's import still finds its own raster, and the clean-up after a tile takes only
+// that tile's.
+TEST_F(NewMeshTiles, EachTileOfAFolderFindsItsOwnRasterAndTakesOnlyThat) {
+  for (std::size_t tile = 0; tile < 2; ++tile) {
+    const fs::path dsf = run.dir / "+30-090" / (run.gen.tiles.DSFNames[tile] + ".dsf");
+    test::WriteFile(dsf, "XPLNEDSF");
+    test::WriteFile(dsf.string() + ".txt.elevation.raw", "raster");
+    run.gen.tiles.DSFFiles[tile] = dsf.string();
+  }
+  std::vector<bool> rasterAtImport;
+  const TileStep import = [&](Generation& gen, RunContext&) {
+    rasterAtImport.push_back(fs::exists(Raster(gen.DSFIndex)));
+  };
+  EXPECT_TRUE(RunNewMeshTiles(run.gen, run.ctx, std::vector<TileStep>{import}));
+  EXPECT_EQ(rasterAtImport, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(fs::exists(Raster(0)));
+  EXPECT_FALSE(fs::exists(Raster(1)));
+}
+
 struct RasterCase {
   const char* name;
   int version;

@@ -1,5 +1,5 @@
-// Which ".raw" files the new-mesh clean-up deletes from a folder of the user's installation:
-// DSFTool's rasters of the tile texts, and nothing of other programs.
+// Which ".raw" files the new-mesh clean-up of a tile deletes from a folder of the user's
+// installation: DSFTool's rasters of that tile's text, and nothing of other tiles or programs.
 
 #include "output/raster_cleanup.h"
 
@@ -21,13 +21,17 @@ struct RasterNameCase {
   bool deleted;
 };
 
-// The folder holds the tiles "+47-122.dsf" and "+47-123.dsf", and a folder "+47-124.dsf".
+// The clean-up is for the tile "+47-122.dsf"; the folder also holds the tile "+47-123.dsf" and
+// a folder "+47-124.dsf".
 const RasterNameCase kRasterNameCases[] = {
-    {"ElevationRasterOfATile", "+47-122.dsf.txt.elevation.raw", true},
-    {"OtherRasterOfAnotherTile", "+47-123.dsf.txt.sea_level.raw", true},
+    {"ElevationRasterOfTheTile", "+47-122.dsf.txt.elevation.raw", true},
+    {"OtherRasterOfTheTile", "+47-122.dsf.txt.sea_level.raw", true},
     {"RasterNameWithDots", "+47-122.dsf.txt.a.b.raw", true},
+    // A debug output run kept this tile's text, which names its raster for the tile's own turn.
+    {"RasterOfAnotherTileOfTheFolder", "+47-123.dsf.txt.elevation.raw", false},
     {"RasterOfATileThatIsNotThere", "+46-122.dsf.txt.elevation.raw", false},
     {"RasterBesideAFolderNamedLikeATile", "+47-124.dsf.txt.elevation.raw", false},
+    {"RasterOfATileNameThatBeginsLikeTheTile", "+47-122.dsf.bak.dsf.txt.elevation.raw", false},
     {"TextWithoutRasterName", "+47-122.dsf.txt.raw", false},
     {"NoTextPart", "+47-122.dsf.elevation.raw", false},
     {"OtherProgramsRaw", "heightmap.raw", false},
@@ -49,10 +53,10 @@ class RasterNames : public ::testing::TestWithParam<RasterNameCase> {
   test::TempDir dir;
 };
 
-TEST_P(RasterNames, OnlyDSFToolsRastersOfTileTextsAreDeleted) {
+TEST_P(RasterNames, OnlyDSFToolsRastersOfTheTilesTextAreDeleted) {
   const RasterNameCase& c = GetParam();
   test::WriteFile(dir / c.file, "bytes");
-  DeleteRasterFiles(dir.str());
+  DeleteTileRasterFiles((dir / "+47-122.dsf").string());
   EXPECT_EQ(fs::exists(dir / c.file), !c.deleted);
   EXPECT_TRUE(fs::exists(dir / "+47-122.dsf"));
   EXPECT_TRUE(fs::exists(dir / "+47-123.dsf"));
@@ -65,13 +69,23 @@ TEST(RasterCleanupFolder, AFolderNamedLikeARasterStays) {
   test::TempDir dir;
   test::WriteFile(dir / "+47-122.dsf", "XPLNEDSF");
   fs::create_directory(dir / "+47-122.dsf.txt.elevation.raw");
-  DeleteRasterFiles(dir.str());
+  DeleteTileRasterFiles((dir / "+47-122.dsf").string());
   EXPECT_TRUE(fs::is_directory(dir / "+47-122.dsf.txt.elevation.raw"));
+}
+
+TEST(RasterCleanupFolder, ATileNamedWithoutFolderIsLookedForInTheWorkingFolder) {
+  test::TempDir dir;
+  test::WriteFile(dir / "+47-122.dsf.txt.elevation.raw", "bytes");
+  test::WriteFile(dir / "+47-123.dsf.txt.elevation.raw", "bytes");
+  const test::ScopedChdir chdir(dir.path());
+  DeleteTileRasterFiles("+47-122.dsf");
+  EXPECT_FALSE(fs::exists(dir / "+47-122.dsf.txt.elevation.raw"));
+  EXPECT_TRUE(fs::exists(dir / "+47-123.dsf.txt.elevation.raw"));
 }
 
 TEST(RasterCleanupFolder, AMissingFolderIsPassedOver) {
   test::TempDir dir;
-  EXPECT_NO_THROW(DeleteRasterFiles((dir / "missing").string()));
+  EXPECT_NO_THROW(DeleteTileRasterFiles((dir / "missing" / "+47-122.dsf").string()));
 }
 
 }  // namespace

@@ -267,6 +267,39 @@ TEST_F(XPlaneRun, NewMeshInDebugOutputModeDumpsEachTileAndKeepsTheRasters) {
   }
 }
 
+// A debug output run keeps both tiles' texts and rasters beside them in one ten-degree folder.
+// The next normal run reads those texts, and each still finds the raster that its RASTER_DATA
+// line names: both new DSFs convert, and the run leaves neither texts nor rasters behind.
+TEST_F(XPlaneRun, NewMeshAfterADebugOutputRunConvertsEveryTile) {
+  InstallTiles();
+  ctx.settings.cmboMethod = MethodNewMesh;
+  gen.flags.DebugOutput = true;
+  GenerateXPlane(gen, ctx);
+  for (const char* tile : {"+33-090", "+33-089"}) {
+    ASSERT_TRUE(fs::exists(Installed(tile).string() + ".txt")) << tile;
+    ASSERT_TRUE(fs::exists(Installed(tile).string() + ".txt.elevation.raw")) << tile;
+    fs::remove(OutputDSF(tile));
+  }
+
+  gen.flags.DebugOutput = false;
+  const std::size_t debugRunLines = ctx.logEntries().size();
+  GenerateXPlane(gen, ctx);
+
+  const Entries log = ctx.logEntries();
+  const Entries normalRun(log.begin() + static_cast<std::ptrdiff_t>(debugRunLines), log.end());
+  for (const LogEntry& entry : normalRun) {
+    EXPECT_FALSE(entry.text.starts_with("Converting original DSF")) << "the kept texts are read";
+    EXPECT_FALSE(entry.text.starts_with("  An error occurred")) << entry.text;
+  }
+  ASSERT_GE(normalRun.size(), 2u);
+  EXPECT_TRUE(IsDoneLine(normalRun[normalRun.size() - 2])) << normalRun[normalRun.size() - 2].text;
+  for (const char* tile : {"+33-090", "+33-089"}) {
+    EXPECT_TRUE(fs::is_regular_file(OutputDSF(tile))) << tile;
+    EXPECT_FALSE(fs::exists(Installed(tile).string() + ".txt")) << tile;
+    EXPECT_FALSE(fs::exists(Installed(tile).string() + ".txt.elevation.raw")) << tile;
+  }
+}
+
 TEST_F(XPlaneRun, NewMeshCanceledBeforeTheFirstTileWritesOnlyTheTerFiles) {
   InstallTiles();
   ctx.settings.cmboMethod = MethodNewMesh;

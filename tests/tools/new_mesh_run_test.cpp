@@ -70,6 +70,17 @@ std::vector<test::TextTriangle> InsideTheArea(const std::vector<test::TextTriang
 
 bool IsSevenZipArchive(const fs::path& file) { return test::ReadFile(file).starts_with("7z\xBC\xAF\x27\x1C"); }
 
+// The file of the terrain tile +33-090 (not X-Plane 9's overlay tile) in an installation.
+fs::path TerrainTileFile(const fs::path& installation, const std::string& file) {
+  for (const auto& entry : fs::recursive_directory_iterator(installation)) {
+    if (entry.path().filename() == file && entry.path().string().find("verlay") == std::string::npos) {
+      return entry.path();
+    }
+  }
+  ADD_FAILURE() << "no " << file << " in " << installation;
+  return {};
+}
+
 // A generated installation, a run over it and what the checks need.
 class NewMeshRunFixture : public ::testing::Test {
  protected:
@@ -81,12 +92,13 @@ class NewMeshRunFixture : public ::testing::Test {
   }
 
   // One tile, 90 W to 89 W and 33 N to 34 N, of small triangles next to the image area.
-  void Install(const RunCase& c) {
+  void Install(const RunCase& c, const std::vector<std::string>& more = {}) {
     const char* versions[] = {"8", "9", "10", "11"};
     std::vector<std::string> args{"--output", xplane.string(), "--version", versions[c.version],
                                   "--west", "-90", "--south", "33", "--east", "-89", "--north", "34",
                                   "--triangles", "3000", "--seed", "7"};
     args.push_back(c.packed ? "--packed" : "--plain");
+    args.insert(args.end(), more.begin(), more.end());
     const test::ProgramResult made = test::RunProgram(test::ToolPath("make-sample-xplane"), args);
     ASSERT_EQ(made.status, 0) << made.output;
     fs::create_directories(xplane / "Custom Scenery");
@@ -152,14 +164,7 @@ class NewMeshRunFixture : public ::testing::Test {
         {"--output", copy.string(), "--version", versions[c.version], "--west", "-90", "--south", "33", "--east",
          "-89", "--north", "34", "--triangles", "3000", "--seed", "7", "--plain", "--text"});
     EXPECT_EQ(made.status, 0) << made.output;
-    for (const auto& entry : fs::recursive_directory_iterator(copy)) {
-      const std::string name = entry.path().filename().string();
-      if (name == "+33-090.dsf.txt" && entry.path().string().find("verlay") == std::string::npos) {
-        return test::ReadFile(entry.path());
-      }
-    }
-    ADD_FAILURE() << "no tile text in " << copy;
-    return {};
+    return test::ReadFile(TerrainTileFile(copy, "+33-090.dsf.txt"));
   }
 
   void ExpectCoversTheTileOnce(const std::vector<test::TextTriangle>& triangles) {
@@ -211,6 +216,25 @@ TEST_P(NewMeshRun, ReplacesTheGroundInsideTheArea) {
   EXPECT_TRUE(after.contains("Custom Scenery/0QLRexcludes0/Earth nav data/+30-090/+33-090.dsf"));
   EXPECT_EQ(after.contains("Custom Scenery/0QLRoverlays0/Earth nav data/+30-090/+33-090.dsf"),
             c.version == Version9);
+}
+
+// A tile without object, polygon, network or raster definitions: DSFTool prints its first patch
+// right after the last TERRAIN_DEF line, and that patch is cut at the area's edge like every
+// other, so the new tile still covers its square exactly once.
+TEST_P(NewMeshRun, ReplacesTheGroundOfATileWithOnlyTerrainDefinitions) {
+  const RunCase& c = GetParam();
+  Install(c, {"--terrain-only"});
+  Configure(c);
+  // The layout under test, as the stand-in prints the installed tile.
+  const std::string installed = TextOf(TerrainTileFile(xplane, "+33-090.dsf"));
+  const std::size_t lastDef = installed.rfind("\nTERRAIN_DEF ");
+  ASSERT_NE(lastDef, std::string::npos);
+  ASSERT_EQ(installed.substr(installed.find('\n', lastDef + 1) + 1, 12), "BEGIN_PATCH ");
+  Run();
+
+  const std::vector<test::TextTriangle> ground = test::PatchTriangles(TextOf(OutputDSF()), 1);
+  ExpectCoversTheTileOnce(ground);
+  EXPECT_EQ(SummedDoubleArea(InsideTheArea(ground)), kAreaDoubleArea);
 }
 
 // With overlays the old ground stays whole and the images lie on top as overlay patches.

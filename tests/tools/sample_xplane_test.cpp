@@ -35,11 +35,13 @@ using test::TextTriangle;
 using test::TextVertex;
 using test::ToolPath;
 
-std::string SmallTileText(int version, std::int64_t triangles, std::uint64_t seed, int west = -90, int south = 33) {
+std::string SmallTileText(int version, std::int64_t triangles, std::uint64_t seed, int west = -90, int south = 33,
+                          bool terrainOnly = false) {
   sample::TileMesh mesh = sample::MakeTileMesh(west, south, triangles, seed);
   sample::TileTextOptions options;
   options.version = version;
   options.rasterFile = "tile.raw";
+  options.terrainOnly = terrainOnly;
   return sample::TerrainTileText(mesh, options);
 }
 
@@ -153,6 +155,25 @@ TEST(GeneratedTile, HasThePartsOfARealTile) {
   EXPECT_EQ(older.find("-32768"), std::string::npos);
   EXPECT_EQ(older.find("RASTER"), std::string::npos);
   EXPECT_NE(older.find("\nHEIGHTS 1.00000 0.0  # max encodeable 65535.00000\n"), std::string::npos);
+}
+
+// A tile with terrain definitions only, as DSFTool prints it: its first patch follows the last
+// TERRAIN_DEF line at once, and its patches still cover the tile exactly once.
+TEST(GeneratedTile, TerrainOnlyTileHasItsFirstPatchRightAfterTheTerrainDefinitions) {
+  for (int version : {9, 11}) {
+    SCOPED_TRACE("X-Plane " + std::to_string(version));
+    const std::string text = SmallTileText(version, 3000, 5, -90, 33, true);
+    for (const char* part : {"NETWORK_DEF", "POLYGON_DEF", "RASTER_", "BEGIN_SEGMENT", "BEGIN_POLYGON", "-32768"}) {
+      EXPECT_EQ(text.find(part), std::string::npos) << part;
+    }
+    const std::size_t lastDef = text.rfind("\nTERRAIN_DEF ");
+    ASSERT_NE(lastDef, std::string::npos);
+    EXPECT_EQ(text.substr(text.find('\n', lastDef + 1), 13), "\nBEGIN_PATCH ");
+    EXPECT_NE(text.find("\nHEIGHTS 1.00000 0.0  # max encodeable 65535.00000\n"), std::string::npos);
+    for (const std::string& problem : test::TileCoverProblems(test::PatchTriangles(text, 1), -90, 33)) {
+      ADD_FAILURE() << problem;
+    }
+  }
 }
 
 // The raster and the X-Plane 8 elevations describe the same ground: rows run from the south.
@@ -342,7 +363,8 @@ TEST(SampleInstallation, HelpListsEveryOptionAndBadOptionsFail) {
   test::ProgramResult help = RunProgram(ToolPath("make-sample-xplane"), {"--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* option : {"--output", "--version", "--west", "--south", "--east", "--north", "--triangles",
-                             "--seed", "--raster", "--packed", "--plain", "--package", "--text", "--crlf", "--7zip"}) {
+                             "--seed", "--raster", "--packed", "--plain", "--package", "--text", "--crlf",
+                             "--terrain-only", "--7zip"}) {
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
   }
   TempDir dir;

@@ -38,6 +38,8 @@ constexpr const char* kHelp =
     "  --text              also leave DSFTool's text beside each tile (TILE.dsf.txt, and for\n"
     "                      X-Plane 10 and 11 its raster TILE.dsf.txt.elevation.raw)\n"
     "  --crlf              write those texts with CR LF line ends, as DSFTool on Windows does\n"
+    "  --terrain-only      terrain tiles with terrain definitions and patches only: no road, no\n"
+    "                      forest polygon, no elevation raster (the vertices carry elevations)\n"
     "  --7zip PROGRAM      the 7-Zip program that packs tiles (default 7za)\n"
     "  --help              this text\n";
 
@@ -69,6 +71,7 @@ SampleOptions ParseOptions(const std::vector<std::string>& args) {
     else if (option == "--package") o.package = value();
     else if (option == "--text") o.keepText = true;
     else if (option == "--crlf") o.crlf = true;
+    else if (option == "--terrain-only") o.terrainOnly = true;
     else if (option == "--7zip") o.sevenZip = value();
     else throw std::invalid_argument("unknown option " + option);
   }

@@ -61,9 +61,10 @@ void WriteTerrainTile(const SampleOptions& options, int west, int south, ToolRun
   textOptions.rasterFile = path + ".txt.elevation.raw";
   textOptions.sourceName = path;
   textOptions.crlf = options.crlf;
+  textOptions.terrainOnly = options.terrainOnly;
   const std::string text = TerrainTileText(mesh, textOptions);
   const std::string raster =
-      UsesElevationRaster(options.version) ? ElevationRaster(mesh.shape, options.rasterSize) : std::string();
+      UsesElevationRaster(textOptions) ? ElevationRaster(mesh.shape, options.rasterSize) : std::string();
 
   WriteDsf(path, text, raster);
   if (UsesElevationRaster(options.version) && options.packed) PackInPlace(path, options, tools);

@@ -21,6 +21,7 @@ struct SampleOptions {
   bool packed = true;                           // X-Plane 10 and 11 tiles 7z-packed
   bool keepText = false;                        // leave DSFTool's text (and raster) beside each tile
   bool crlf = false;                            // texts with CR LF line ends
+  bool terrainOnly = false;                     // no road, forest or raster: only terrain definitions
   std::string package;                          // X-Plane 10: "Bug Fixes", "Extra Islands", "Recuts 1030"
   std::string sevenZip = "7za";
   std::string output;                           // the installation folder

@@ -91,7 +91,7 @@ class TerrainTextWriter {
  public:
   TerrainTextWriter(const TileMesh& mesh, const TileTextOptions& options)
       : mesh_(mesh), options_(options), out_(nullptr, options.crlf),
-        rasterElevations_(UsesElevationRaster(options.version)) {
+        rasterElevations_(UsesElevationRaster(options)) {
     PrepareVertices();
   }
 
@@ -148,7 +148,7 @@ class TerrainTextWriter {
       out_.Line("TERRAIN_DEF " + library + "terrain/" + std::string(file));
     }
     if (rasterElevations_) out_.Line("POLYGON_DEF " + library + "forests/mixed_cold.for");
-    out_.Line("NETWORK_DEF " + library + "roads.net");
+    if (!options_.terrainOnly) out_.Line("NETWORK_DEF " + library + "roads.net");
     if (rasterElevations_) {
       out_.Line("RASTER_DEF elevation");
       const std::string size = std::to_string(options_.rasterSize);
@@ -189,7 +189,7 @@ class TerrainTextWriter {
         i = std::max(end, i + 1);
       }
     }
-    if (terrain != 0 && !roadWritten_) {
+    if (terrain != 0 && !roadWritten_ && !options_.terrainOnly) {
       WriteRoad(out_, mesh_.west, mesh_.south);
       roadWritten_ = true;
     }

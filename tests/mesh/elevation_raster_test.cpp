@@ -1,7 +1,7 @@
 // Heights from the elevation raster: the three raster sizes and the wrong size, which vertices
 // are sampled, bilinear sampling exactly as reading the four samples from the file gives it,
-// Mercator rows, the tile's origin, and samples held within the grid at and beyond the tile's
-// edges.
+// Mercator rows, the tile's origin, samples held within the grid at and beyond the tile's
+// edges, and how often the progress bar steps over each table.
 
 #include "mesh/elevation_raster.h"
 
@@ -269,6 +269,56 @@ TEST_F(ElevationRasterTest, BorderTrianglesAreSampledTooAndProgressStepsAboutAHu
   // 250 vertices: a step every 2 (2.5 rounds to even); 3 triangles: every one.
   EXPECT_EQ(ctx.stepCount(), 125 + 3);
 }
+
+// The bar is set up once per table and steps about a hundred times over it: after vertex i
+// when i + 1 is a multiple of n / 100, after triangle t when t + 1 is a multiple of
+// (m - 1) / 100 (one less than the number of triangles), both rounded to the nearest whole
+// number with halves to even, and at least 1.
+struct ProgressCase {
+  const char* name;
+  int points, triangles;
+  int pointSteps, triangleSteps;  // expected
+};
+
+class RasterProgress : public ElevationRasterTest,
+                       public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(RasterProgress, StepsAboutAHundredTimesPerTable) {
+  const ProgressCase& k = GetParam();
+  WriteRaster(256, Ramp);
+  for (int i = 0; i < k.points; ++i) Point(10.5, 45.5);
+  TriangleColumns triangle;
+  for (VertexColumn& v : triangle) {
+    v[RowLon] = TextCell::Number(10.5);
+    v[RowLat] = TextCell::Number(45.5);
+    v[RowElev] = TextCell("-32768");
+  }
+  gen.tables.BadEdgeTris.assign(static_cast<std::size_t>(k.triangles), triangle);
+  Run();
+  std::vector<int> steps;  // per progress set-up
+  for (const RecordedEvent& e : ctx.events()) {
+    if (e.kind == RecordedEvent::Kind::SetupProgress) steps.push_back(0);
+    if (e.kind == RecordedEvent::Kind::StepProgress) {
+      ASSERT_FALSE(steps.empty());
+      ++steps.back();
+    }
+  }
+  EXPECT_EQ(steps, (std::vector<int>{k.pointSteps, k.triangleSteps}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RasterProgress,
+    ::testing::Values(
+        ProgressCase{"OneOfEachStepsAfterEach", 1, 1, 1, 1},
+        // 251 / 100 = 2.51 takes every third vertex; 250 / 100 = 2.5 every second triangle.
+        ProgressCase{"TwoHundredFiftyOneOfEach", 251, 251, 83, 125},
+        // 150 / 100 = 1.5 takes every second vertex; 149 / 100 = 1.49 every triangle.
+        ProgressCase{"OneHundredFiftyOfEach", 150, 150, 75, 150},
+        // 350 / 100 = 3.5 takes every fourth vertex; 349 / 100 = 3.49 every third triangle.
+        ProgressCase{"ThreeHundredFiftyOfEach", 350, 350, 87, 116}),
+    [](const ::testing::TestParamInfo<ProgressCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace qlr

@@ -1,7 +1,8 @@
 // Texture coordinates and vertex normals of the final triangles: S and T within each cell
-// (linear and Mercator), the run modes, the cells searched around a vertex (neighbouring cells,
-// the diagonal cell, the tolerance), which columns receive a normal, the normals of flat and
-// tilted ground, the normal log, progress and the dump.
+// (linear and Mercator, and cells without width or height), the run modes, the cells searched
+// around a vertex (neighbouring cells, the diagonal cell, the tolerance), which columns receive
+// a normal, the normals of flat and tilted ground, normals worked out by hand in the metric
+// frame, the normal log, progress and the dump.
 
 #include "mesh/st_coords_and_normals.h"
 
@@ -55,6 +56,12 @@ class STCoordsAndNormals : public ::testing::Test {
   }
   // Cells are counted from 0; markers must be added in grid order.
   void Marker(int column, int row) { table().push_back(ImageMarker(column + 1, row + 1)); }
+  // A grid of one linear cell from (west, south), its marker added, for a run in `mode`.
+  void OneCell(double west, double south, double span, const std::string& mode) {
+    test::UseImageGrid(gen, 1, 1, west, south, span, false);
+    gen.flags.RunMode = mode;
+    Marker(0, 0);
+  }
   void Triangle(const V& a, const V& b, const V& c) {
     for (const V* v : {&a, &b, &c}) table().push_back(Column(*v));
   }
@@ -139,6 +146,41 @@ INSTANTIATE_TEST_SUITE_P(
                                   0, 0, 0},
                       TextureCase{"Inside", 11.25, 46.75, 0.25, 0.75, 1e-12}),
     [](const ::testing::TestParamInfo<TextureCase>& info) { return std::string(info.param.name); });
+
+// An area whose west and east edges (or south and north edges) are equal leaves its cells
+// without width (or height). A vertex on such an edge gives 0 / 0, which is not a number and
+// becomes 0; one beside the edge lies infinitely far across the cell and is held at 0 or 1.
+struct FlatCellCase {
+  const char* name;
+  double lon, lat;
+  const char* s;  // expected
+  const char* t;
+};
+
+class CellsWithoutWidthOrHeight : public STCoordsAndNormals,
+                                  public ::testing::WithParamInterface<FlatCellCase> {};
+
+TEST_P(CellsWithoutWidthOrHeight, KeepTextureCoordinatesWithinTheImage) {
+  const FlatCellCase& k = GetParam();
+  OneCell(11, 46, 0, "ac3d");
+  Triangle({k.lon, k.lat}, {11.5, 46.5}, {10.5, 45.5});
+  Run();
+  EXPECT_EQ(Text(1, RowS), k.s);
+  EXPECT_EQ(Text(1, RowT), k.t);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CellsWithoutWidthOrHeight,
+    ::testing::Values(
+        FlatCellCase{"OnBothEdges", 11, 46, "0.000000000", "0.000000000"},
+        FlatCellCase{"OnTheWestEastEdgeNorthOfTheSouthNorthEdge", 11, 46.5, "0.000000000",
+                     "1.000000000"},
+        FlatCellCase{"EastOfTheWestEastEdgeOnTheSouthNorthEdge", 11.5, 46, "1.000000000",
+                     "0.000000000"},
+        FlatCellCase{"WestAndSouthOfBothEdges", 10.5, 45.5, "0.000000000", "0.000000000"}),
+    [](const ::testing::TestParamInfo<FlatCellCase>& info) {
+      return std::string(info.param.name);
+    });
 
 // Halfway in degrees between the Mercator edges of the second row.
 TEST_F(STCoordsAndNormals, MercatorCellsKeepTLinearInDegrees) {
@@ -341,6 +383,48 @@ INSTANTIATE_TEST_SUITE_P(
                       GroundCase{"RisingToTheNorth", 0, 0.25},
                       GroundCase{"FallingToTheSouthWest", 0.3, 0.2}),
     [](const ::testing::TestParamInfo<GroundCase>& info) { return std::string(info.param.name); });
+
+// Normals worked out by hand, outside the program, so that the metric frame itself is pinned:
+// x = longitude x 111120 x cos(the vertex's own latitude in degrees) to the east, y = elevation,
+// z = -latitude x 111120 to the south. One triangle in a cell of 0.01 degrees from (west,
+// south): P0 (west + 0.005, south + 0.008) needs the normal; P1 (west + 0.008, south + 0.002)
+// and P2 (west + 0.002, south + 0.002) have theirs. The working, in metres: P1 - P0, P2 - P0,
+// c = (P2 - P0) x (P1 - P0) and |c|; the normal is c / |c|.
+struct FrameCase {
+  const char* name;
+  double west, south;
+  double h0, h1, h2;  // elevations of P0, P1, P2
+  const char* x;      // expected normal X and Z
+  const char* z;
+};
+
+class MetricFrame : public STCoordsAndNormals, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(MetricFrame, GivesTheNormalWorkedOutByHand) {
+  const FrameCase& k = GetParam();
+  OneCell(k.west, k.south, kSpan, "xplane");
+  Triangle({k.west + 0.005, k.south + 0.008, k.h0}, {k.west + 0.008, k.south + 0.002, k.h1, 0, 0},
+           {k.west + 0.002, k.south + 0.002, k.h2, 0, 0});
+  Run();
+  EXPECT_EQ(Text(1, RowNormalX), k.x);
+  EXPECT_EQ(Text(1, RowNormalZ), k.z);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MetricFrame,
+    ::testing::Values(
+        // (318.043, -30, 666.720), (-153.382, 30, 666.720); c = (40003.2, 314309.0, -4939.8),
+        // |c| = 316882.9.
+        FrameCase{"At45NorthAnd10East", 10, 45, 130, 100, 160, "0.126239675", "-0.015588819"},
+        // (156.946, 35, 666.720), (-396.128, -20, 666.720); c = (-36669.6, 368745.5, -10725.6),
+        // |c| = 370719.5.
+        FrameCase{"InTheSouthernHemisphere", 18.4, -33.95, 40, 75, 20, "-0.098914669",
+                  "-0.028931784"},
+        // (-74.176, -20, 666.720), (-365.380, 50, 666.720); c = (46670.4, 194151.2, 11016.4),
+        // |c| = 199985.5.
+        FrameCase{"AtAHighLatitudeWestOfGreenwich", -21, 64.1, 300, 280, 350, "0.233368953",
+                  "0.055086031"}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(STCoordsAndNormals, TheNormalLogTracesEachComputation) {
   Grid(1, 1);

@@ -54,7 +54,11 @@ TEST(DoneMessage, WholeHoursMinutesAndSecondsOfTheRun) {
 // 33.75 N: two DSF tiles, and the middle column crosses 89 W.
 class XPlaneRun : public ::testing::Test {
  protected:
-  XPlaneRun() : chdir(MakeWorkDir()) { test::UseTwoTileRun(ctx, xplane); }
+  // The run mode is what the worker thread sets for a "Generate X-Plane" run.
+  XPlaneRun() : chdir(MakeWorkDir()) {
+    test::UseTwoTileRun(ctx, xplane);
+    gen.flags.RunMode = "xplane";
+  }
 
   fs::path MakeWorkDir() {
     fs::create_directories(dir / "work");

@@ -1,7 +1,8 @@
 // New-mesh runs from end to end on generated X-Plane 9, 10 and 11 installations, through the
 // stand-in DSFTool behind the wine shim and the real 7za: the new tile converts back, covers its
 // square exactly once, keeps the old ground under overlay patches, and leaves the installation's
-// own files as they were.
+// own files as they were; on a hand-made tile, the normals written come from the resolved
+// elevations.
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,9 @@ fs::path TerrainTileFile(const fs::path& installation, const std::string& file) 
 // A generated installation, a run over it and what the checks need.
 class NewMeshRunFixture : public ::testing::Test {
  protected:
-  NewMeshRunFixture() : chdir(Work()) {}
+  // The run mode is what the worker thread sets for a "Generate X-Plane" run; with it the
+  // normals step gives the cut points their normals.
+  NewMeshRunFixture() : chdir(Work()) { gen.flags.RunMode = "xplane"; }
 
   fs::path Work() {
     fs::create_directories(dir / "work");
@@ -273,6 +276,54 @@ TEST_P(NewMeshRun, ANewBlockBuildsOnTheEarlierRun) {
   const std::string second = TextOf(OutputDSF());
   EXPECT_NE(second, first);
   ExpectCoversTheTileOnce(test::PatchTriangles(second, 1));
+}
+
+// A hand-made X-Plane 9 tile with a T-junction: the edge of triangle A from L (-89.7, 33.5,
+// 100 m) to R (-89.3, 33.5, 300 m), under its top T (-89.5, 33.7, 1500 m), passes through M
+// (-89.5, 33.5), where the triangles B1 (L, M, S) and B2 (M, R, S) below it, with S (-89.5,
+// 33.3, 50 m), put 1200 m. Two images from 89.8 W to 89.2 W and 33.2 N to 33.8 N meet at 89.5 W,
+// so the cut makes a crossing point P at M's place with A's height there, 200 m. A comes first,
+// so resolving gives M that height; only then may P's normal be made, from the four triangles
+// around the place with the heights that the tile will have. Worked out by hand in the local
+// metric frame (x = longitude x 111120 x cos(latitude) east, y = height, z = -latitude x 111120
+// south), the unit normals (x, z) are (-0.005388111, 0.053752228) for both halves of A and
+// (-0.005395900, 0.002109473) for B1 and B2, whose mean is (-0.005392006, 0.027930850). Made
+// from M's 1200 m before resolving, B1 and B2 would give (-0.059251598, 0.000705147) and
+// (0.048296568, 0.092990675), and the mean would be (-0.005432813, 0.050300069). Every vertex
+// at the place gets that normal; the tile's own three triangles are gone from the old ground.
+TEST_F(NewMeshRunFixture, TheNormalsOfACrossingPointComeFromTheResolvedElevations) {
+  const RunCase version{"XPlane9", Version9, false};
+  Install(version);
+  const fs::path tile =
+      xplane / "Global Scenery/-global terrain-/Earth nav data/+30-090/+33-090.dsf";
+  const fs::path fixture = fs::path(QUILLMERE_SOURCE_DIR) / "tests/tools/data/t-junction-tile.txt";
+  const test::ProgramResult made =
+      test::RunProgram(test::ToolPath("dsftool"), {"--text2dsf", fixture.string(), tile.string()});
+  ASSERT_EQ(made.status, 0) << made.output;
+  Configure(version);
+  ctx.settings.txtLonEast = "-89.2";
+  ctx.settings.txtLatNorth = "33.8";
+  ctx.settings.txtLatImages = "1";
+  gen.flags.DebugOutput = true;
+  Run();
+
+  const std::vector<std::string> lines = ctx.logLines();
+  const std::string resolved =
+      "DEBUG:   Resolved FinalGoodTri ==> -89.500000000 33.500000000 ==> 200.000000000 <== "
+      "1200.000000000";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), resolved), 2) << "M in B1 and in B2";
+  const dsf::Fixed lon = -89'500'000'000, lat = 33'500'000'000;
+  int atThePlace = 0;
+  for (const test::TextTriangle& triangle : test::PatchTriangles(TextOf(OutputDSF()), 1)) {
+    for (const test::TextVertex& v : triangle) {
+      if (v.lon != lon || v.lat != lat) continue;
+      ++atThePlace;
+      EXPECT_EQ(v.elevation, 200'000'000'000);
+      EXPECT_EQ(v.normalX, -5'392'006);
+      EXPECT_EQ(v.normalZ, 27'930'850);
+    }
+  }
+  EXPECT_EQ(atThePlace, 4) << "both halves of A, B1 and B2";
 }
 
 // Outside programs that fail the way a user's may: DSFTool refusing the text or exiting 0

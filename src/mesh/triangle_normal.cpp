@@ -23,9 +23,9 @@ Vector3 Cross(const Vector3& a, const Vector3& b) {
 
 }  // namespace
 
-Vector3 LocalMetricPoint(double longitude, double latitude, double elevation) {
-  return {longitude * kMetresPerDegree * std::cos(latitude * std::numbers::pi / 180), elevation,
-          -latitude * kMetresPerDegree};
+Vector3 LocalMetricPoint(double longitude, double latitude, double elevation, double originLongitude) {
+  return {(longitude - originLongitude) * kMetresPerDegree * std::cos(latitude * std::numbers::pi / 180),
+          elevation, -latitude * kMetresPerDegree};
 }
 
 Vector3 TriangleNormal(const Vector3& p0, const Vector3& p1, const Vector3& p2) {

@@ -43,16 +43,20 @@ std::vector<std::size_t> TrianglesAround(const NormalInputs& in, double lon, dou
   return triangles;
 }
 
-Vector3 PointOf(const VertexColumn& column) {
-  return LocalMetricPoint(column[RowLon].Parse(), column[RowLat].Parse(), column[RowElev].Parse());
+Vector3 PointOf(const VertexColumn& column, double originLongitude) {
+  return LocalMetricPoint(column[RowLon].Parse(), column[RowLat].Parse(), column[RowElev].Parse(),
+                          originLongitude);
 }
 
-VertexNormal MeanNormal(const TwoDimStrArray& table, const std::vector<std::size_t>& triangles) {
+// The mean normal of the triangles, in the frame around the vertex's longitude.
+VertexNormal MeanNormal(const TwoDimStrArray& table, const std::vector<std::size_t>& triangles,
+                        double originLongitude) {
   if (triangles.empty()) return {};
   double x = 0, z = 0;
   for (std::size_t first : triangles) {
-    const Vector3 n =
-        TriangleNormal(PointOf(table[first]), PointOf(table[first + 1]), PointOf(table[first + 2]));
+    const Vector3 n = TriangleNormal(PointOf(table[first], originLongitude),
+                                     PointOf(table[first + 1], originLongitude),
+                                     PointOf(table[first + 2], originLongitude));
     x += n.x;
     z += n.z;
   }
@@ -76,7 +80,7 @@ VertexNormal ComputeVertexNormal(const NormalInputs& in, std::size_t vertex, int
       NormalSearchSpan(lon, cell.west, cell.east, cellColumn, in.grid.columns());
   const SearchSpan rows = NormalSearchSpan(lat, cell.south, cell.north, cellRow, in.grid.rows());
   const std::vector<std::size_t> triangles = TrianglesAround(in, lon, lat, columns, rows);
-  const VertexNormal normal = MeanNormal(in.table, triangles);
+  const VertexNormal normal = MeanNormal(in.table, triangles, lon);
   if (in.normalLog != nullptr)
     AppendNormalTrace(*in.normalLog, in.table, vertex, triangles, normal.x, normal.z);
   return normal;

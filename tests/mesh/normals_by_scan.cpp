@@ -73,7 +73,7 @@ struct Scan {
       Vector3 p[3];
       for (std::size_t k = 0; k < 3; ++k) {
         const VertexColumn& v = collected[3 * t + k];
-        p[k] = LocalMetricPoint(ParsedRow(v, RowLon), ParsedRow(v, RowLat), ParsedRow(v, RowElev));
+        p[k] = LocalMetricPoint(ParsedRow(v, RowLon), ParsedRow(v, RowLat), ParsedRow(v, RowElev), lon);
       }
       const Vector3 n = TriangleNormal(p[0], p[1], p[2]);
       x += n.x;

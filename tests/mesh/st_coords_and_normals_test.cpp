@@ -325,7 +325,7 @@ TEST_F(STCoordsAndNormals, TheTrianglesAroundACrossingPointAndTheColumnsThatRece
   EXPECT_EQ(gen.NormalLog.find("10.010002000"), std::string::npos);
   auto point = [&](std::size_t i) {
     return LocalMetricPoint(table()[i][RowLon].Parse(), table()[i][RowLat].Parse(),
-                            table()[i][RowElev].Parse());
+                            table()[i][RowElev].Parse(), 10.01);
   };
   double x = 0, z = 0;
   for (std::size_t first : {1u, 8u, 11u, 17u}) {
@@ -342,8 +342,8 @@ TEST_F(STCoordsAndNormals, TheTrianglesAroundACrossingPointAndTheColumnsThatRece
   EXPECT_EQ(Text(17, RowNormalZ), "0.400000000");
 }
 
-// A plane through the local frame, y = east x X + north x (-Z): every triangle gives the same
-// normal (-east, 1, north) / length.
+// A plane through the local frame around the corner, y = east x X + north x (-Z): every
+// triangle gives the same normal (-east, 1, north) / length.
 struct GroundCase {
   const char* name;
   double east, north;  // rise in metres per metre
@@ -354,11 +354,11 @@ class Ground : public STCoordsAndNormals, public ::testing::WithParamInterface<G
 TEST_P(Ground, TheNormalOfAPlane) {
   const GroundCase& k = GetParam();
   Grid(2, 2);
+  const double c = 10.01, m = 45.01;
   auto on = [&](double lon, double lat) {
-    const Vector3 p = LocalMetricPoint(lon, lat, 0);
+    const Vector3 p = LocalMetricPoint(lon, lat, 0, c);
     return V{lon, lat, 1000 + k.east * p.x - k.north * p.z, 0, 0};
   };
-  const double c = 10.01, m = 45.01;
   const V corner = [&] { V v = on(c, m); v.nx = v.nz = NoValue; return v; }();
   Marker(0, 0);
   Triangle(corner, on(c, m - 0.004), on(c - 0.004, m - 0.003));
@@ -385,8 +385,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GroundCase>& info) { return std::string(info.param.name); });
 
 // Normals worked out by hand, outside the program, so that the metric frame itself is pinned:
-// x = longitude x 111120 x cos(the vertex's own latitude in degrees) to the east, y = elevation,
-// z = -latitude x 111120 to the south. One triangle in a cell of 0.01 degrees from (west,
+// x = (longitude - P0's longitude) x 111120 x cos(the vertex's own latitude in degrees) to the
+// east, y = elevation, z = -latitude x 111120 to the south. One triangle in a cell of 0.01 degrees from (west,
 // south): P0 (west + 0.005, south + 0.008) needs the normal; P1 (west + 0.008, south + 0.002)
 // and P2 (west + 0.002, south + 0.002) have theirs. The working, in metres: P1 - P0, P2 - P0,
 // c = (P2 - P0) x (P1 - P0) and |c|; the normal is c / |c|.
@@ -413,18 +413,39 @@ TEST_P(MetricFrame, GivesTheNormalWorkedOutByHand) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MetricFrame,
     ::testing::Values(
-        // (318.043, -30, 666.720), (-153.382, 30, 666.720); c = (40003.2, 314309.0, -4939.8),
-        // |c| = 316882.9.
-        FrameCase{"At45NorthAnd10East", 10, 45, 130, 100, 160, "0.126239675", "-0.015588819"},
-        // (156.946, 35, 666.720), (-396.128, -20, 666.720); c = (-36669.6, 368745.5, -10725.6),
-        // |c| = 370719.5.
-        FrameCase{"InTheSouthernHemisphere", 18.4, -33.95, 40, 75, 20, "-0.098914669",
-                  "-0.028931784"},
-        // (-74.176, -20, 666.720), (-365.380, 50, 666.720); c = (46670.4, 194151.2, 11016.4),
-        // |c| = 199985.5.
-        FrameCase{"AtAHighLatitudeWestOfGreenwich", -21, 64.1, 300, 280, 350, "0.233368953",
-                  "0.055086031"}),
+        // (235.713, -30, 666.720), (-235.713, 30, 666.720); c = (40003.2, 314309.0, 0),
+        // |c| = 316844.4.
+        FrameCase{"At45NorthAnd10East", 10, 45, 130, 100, 160, "0.126255016", "0.000000000"},
+        // (276.537, 35, 666.720), (-276.537, -20, 666.720); c = (-36669.6, 368745.5, -4148.1),
+        // |c| = 370587.6.
+        FrameCase{"InTheSouthernHemisphere", 18.4, -33.95, 40, 75, 20, "-0.098949894",
+                  "-0.011193186"},
+        // (145.602, -20, 666.720), (-145.602, 50, 666.720); c = (46670.4, 194151.2, -4368.1),
+        // |c| = 199729.6.
+        FrameCase{"AtAHighLatitudeWestOfGreenwich", -21, 64.1, 300, 280, 350, "0.233667936",
+                  "-0.021869836"}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+
+// The same sloping ground, wherever it lies east or west, gets the same normal: the frame is
+// measured from the vertex, not from the prime meridian, where the change of the cosine across
+// a triangle times the whole longitude would shear the ground (at 89.7 W by several times the
+// triangle's own width).
+TEST_F(STCoordsAndNormals, TheNormalDoesNotDependOnTheLongitude) {
+  std::vector<std::pair<double, double>> normals;
+  for (double west : {0.5, 10.0, -89.7}) {
+    table().clear();
+    OneCell(west, 33, kSpan, "xplane");
+    Triangle({west + 0.005, 33.008, 200}, {west + 0.008, 33.002, 100, 0, 0},
+             {west + 0.002, 33.002, 130, 0, 0});
+    Run();
+    normals.emplace_back(table()[1][RowNormalX].Parse(), table()[1][RowNormalZ].Parse());
+  }
+  for (const auto& [x, z] : normals) {
+    EXPECT_NEAR(x, normals[0].first, 2e-9);
+    EXPECT_NEAR(z, normals[0].second, 2e-9);
+  }
+  EXPECT_GT(normals[0].second, 0.01) << "the ground rises to the north";
+}
 
 TEST_F(STCoordsAndNormals, TheNormalLogTracesEachComputation) {
   Grid(1, 1);

@@ -285,11 +285,12 @@ TEST_P(NewMeshRun, ANewBlockBuildsOnTheEarlierRun) {
 // so the cut makes a crossing point P at M's place with A's height there, 200 m. A comes first,
 // so resolving gives M that height; only then may P's normal be made, from the four triangles
 // around the place with the heights that the tile will have. Worked out by hand in the local
-// metric frame (x = longitude x 111120 x cos(latitude) east, y = height, z = -latitude x 111120
-// south), the unit normals (x, z) are (-0.005388111, 0.053752228) for both halves of A and
-// (-0.005395900, 0.002109473) for B1 and B2, whose mean is (-0.005392006, 0.027930850). Made
-// from M's 1200 m before resolving, B1 and B2 would give (-0.059251598, 0.000705147) and
-// (0.048296568, 0.092990675), and the mean would be (-0.005432813, 0.050300069). Every vertex
+// metric frame around the place (x = (longitude + 89.5) x 111120 x cos(latitude) east, y =
+// height, z = -latitude x 111120 south), the unit normals (x, z) are (-0.005386704, 0.058394652)
+// for both halves of A and (-0.005395789, 0.006749208) for B1 and B2, whose mean is
+// (-0.005391247, 0.032571930). Made from M's 1200 m before resolving, B1 and B2 would give
+// (-0.059172722, 0.051586171) and (0.048442089, 0.051616052), and the mean would be
+// (-0.005376010, 0.054997882). Every vertex
 // at the place gets that normal; the tile's own three triangles are gone from the old ground.
 TEST_F(NewMeshRunFixture, TheNormalsOfACrossingPointComeFromTheResolvedElevations) {
   const RunCase version{"XPlane9", Version9, false};
@@ -319,8 +320,8 @@ TEST_F(NewMeshRunFixture, TheNormalsOfACrossingPointComeFromTheResolvedElevation
       if (v.lon != lon || v.lat != lat) continue;
       ++atThePlace;
       EXPECT_EQ(v.elevation, 200'000'000'000);
-      EXPECT_EQ(v.normalX, -5'392'006);
-      EXPECT_EQ(v.normalZ, 27'930'850);
+      EXPECT_EQ(v.normalX, -5'391'247);
+      EXPECT_EQ(v.normalZ, 32'571'930);
     }
   }
   EXPECT_EQ(atThePlace, 4) << "both halves of A, B1 and B2";

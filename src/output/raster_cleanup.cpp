@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "mesh/kept_dsf_text.h"
+
 namespace qlr {
 
 namespace fs = std::filesystem;
@@ -13,7 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTileExtension = ".dsf";
-constexpr std::string_view kTextPart = ".txt.";
 constexpr std::string_view kTileTextMark = ".dsf.txt.";
 constexpr std::string_view kRasterExtension = ".raw";
 
@@ -24,15 +25,11 @@ bool IsFile(const fs::directory_entry& entry) {
 
 // The name of a tile (a ".dsf" file of the folder), ".txt.", a raster name and ".raw".
 bool IsTileRasterName(std::string_view name, const std::unordered_set<std::string>& tileNames) {
-  if (!name.ends_with(kRasterExtension)) return false;
   // A name may hold ".dsf.txt." more than once; each place could be where the tile's name ends.
   for (std::size_t at = name.find(kTileTextMark); at != std::string_view::npos;
        at = name.find(kTileTextMark, at + 1)) {
-    const std::size_t tileEnd = at + kTileExtension.size();
-    const std::size_t rasterStart = tileEnd + kTextPart.size();
-    // DSFTool names every raster: something stands between ".txt." and ".raw".
-    const bool hasRasterName = name.size() > rasterStart + kRasterExtension.size();
-    if (hasRasterName && tileNames.contains(std::string(name.substr(0, tileEnd)))) return true;
+    const std::string_view tileName = name.substr(0, at + kTileExtension.size());
+    if (IsTextRasterName(name, tileName) && tileNames.contains(std::string(tileName))) return true;
   }
   return false;
 }

@@ -1,15 +1,18 @@
 #include "mesh/dsf_conversion.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "mesh/dsf_import_error.h"
+#include "mesh/kept_dsf_text.h"
 #include "platform/dsftool_command.h"
+#include "platform/file_signature.h"
+#include "platform/seven_zip_command.h"
 #include "platform/tool_process.h"
+#include "project/file_checks.h"
 #include "project/run_context.h"
+#include "project/staging_folder.h"
 #include "project/tool_paths.h"
 
 namespace qlr {
@@ -18,71 +21,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kDSFMagic[] = "XPLNEDSF";
-constexpr std::size_t kMagicSize = 8;
-
-bool NameTaken(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
-}
-
-std::string TileFolder(const std::string& dsf) {
-  const std::string folder = fs::path(dsf).parent_path().string();
-  return folder.empty() ? "." : folder;
-}
-
 void RequireRunner(ToolRunner* tools) {
   if (tools == nullptr) throw std::logic_error("DSF conversion needs a process runner");
 }
 
-// The packed tile under its ".7z" name for the time of the conversion.
-class PackedTileName {
- public:
-  explicit PackedTileName(const std::string& dsf) : dsf_(dsf), archive_(dsf + ".7z") {
-    if (NameTaken(archive_)) {
-      throw DSFImportError("Cannot unpack the DSF tile " + dsf_ + ": the file " + archive_ +
-                           " is in the way. Nothing was changed.");
-    }
-    std::error_code ec;
-    fs::rename(dsf_, archive_, ec);
-    if (ec) {
-      throw DSFImportError("Cannot rename the DSF tile " + dsf_ + " to " + archive_ +
-                           " for unpacking: " + ec.message() + ". Nothing was changed.");
-    }
-  }
+// A full path, so that the commands name the folder whatever the tools' working directory.
+std::string UnpackFolderPath() { return fs::absolute(UnpackFolderName).string(); }
 
-  const std::string& archive() const { return archive_; }
+// What a killed run left there: the folder holds nothing anyone needs.
+void RemoveLeftoverUnpackFolder() {
+  std::error_code ec;
+  fs::remove_all(UnpackFolderName, ec);
+}
 
-  // Renames the packed tile back over the unpacked copy (one step, so the tile is never missing
-  // under both names). Returns what went wrong, or an empty text.
-  std::string GiveNameBack() const {
-    std::error_code ec;
-    fs::rename(archive_, dsf_, ec);
-    if (!ec) return {};
-    return "The DSF tile " + dsf_ + " could not be given its name back (" + ec.message() +
-           "): it is kept as " + archive_ + "; rename it to " + dsf_ + " by hand.";
-  }
-
- private:
-  std::string dsf_;
-  std::string archive_;
-};
-
-void Unpack(const PackedTileName& packed, const std::string& dsf, const ToolPaths& paths,
-            ToolRunner& tools) {
-  const int status = tools.Run({{paths.SevenZipPath, true},
-                                {"e", false},
-                                {"-o" + TileFolder(dsf), true},
-                                {packed.archive(), true}});
-  if (!NameTaken(dsf)) {
+// Unpacks the packed tile, from where it lies, into the folder; returns the unpacked copy.
+std::string Unpack(const std::string& dsf, const StagingFolder& folder, const ToolPaths& paths,
+                   ToolRunner& tools) {
+  const int status = tools.Run(SevenZipUnpackCommand(paths.SevenZipPath, folder.path(), dsf));
+  const std::string copy = folder.path() + "/" + fs::path(dsf).filename().string();
+  if (!FileExists(copy)) {
     throw DSFImportError("7-Zip did not unpack the DSF tile " + dsf + " (exit status " +
                          std::to_string(status) + ").");
   }
+  return copy;
 }
 
-void RunDSFTool(const std::string& dsf, const ToolPaths& paths, ToolRunner& tools) {
+// DSFTool converts `source` (the tile, or its unpacked copy) into the tile's text.
+void RunDSFTool(const std::string& source, const std::string& dsf, const ToolPaths& paths,
+                ToolRunner& tools) {
   // DSFTool's exit status tells nothing; the text it writes is checked when it is read.
-  tools.Run(DSFToolCommand(paths.DSFToolPath, "--dsf2text", dsf, DSFTextPath(dsf)));
+  tools.Run(DSFToolCommand(paths.DSFToolPath, "--dsf2text", source, DSFTextPath(dsf)));
 }
 
 }  // namespace
@@ -90,45 +58,34 @@ void RunDSFTool(const std::string& dsf, const ToolPaths& paths, ToolRunner& tool
 std::string DSFTextPath(const std::string& dsf) { return dsf + ".txt"; }
 
 bool IsPackedDSF(const std::string& dsf) {
-  std::FILE* file = std::fopen(dsf.c_str(), "rb");
-  if (file == nullptr) {
-    throw DSFImportError("Cannot read the DSF tile " + dsf + ": " + std::strerror(errno));
+  std::string head;
+  try {
+    head = ReadFileHead(dsf, DSFSignature.size());
+  } catch (const std::runtime_error& e) {
+    throw DSFImportError("Cannot read the DSF tile " + dsf + ": " + e.what());
   }
-  char head[kMagicSize];
-  const std::size_t got = std::fread(head, 1, kMagicSize, file);
-  std::fclose(file);
-  if (got < kMagicSize) {
+  if (head.size() < DSFSignature.size()) {
     throw DSFImportError("Cannot read the DSF tile " + dsf + ": it holds fewer than 8 bytes.");
   }
-  return std::memcmp(head, kDSFMagic, kMagicSize) != 0;
+  return head != DSFSignature;
 }
 
 void ConvertDSFToText(const std::string& dsf, const std::string& tileNumber, const ToolPaths& paths,
                       ToolRunner* tools, RunContext& ctx) {
-  if (NameTaken(DSFTextPath(dsf))) return;
+  RemoveLeftoverUnpackFolder();
+  const std::string text = DSFTextPath(dsf);
+  if (IsWholeDSFText(text)) return;
+  if (PathExists(text)) DiscardDSFText(dsf);
+
   ctx.LogMessage("Converting original DSF " + tileNumber, true);
   const bool packed = IsPackedDSF(dsf);
   RequireRunner(tools);
   if (!packed) {
-    RunDSFTool(dsf, paths, *tools);
+    RunDSFTool(dsf, dsf, paths, *tools);
     return;
   }
-
-  const PackedTileName packedTile(dsf);
-  try {
-    Unpack(packedTile, dsf, paths, *tools);
-    RunDSFTool(dsf, paths, *tools);
-  } catch (const std::exception& e) {
-    const std::string problem = packedTile.GiveNameBack();
-    if (!problem.empty()) throw DSFImportError(std::string(e.what()) + " " + problem);
-    throw;
-  } catch (...) {
-    const std::string problem = packedTile.GiveNameBack();
-    if (!problem.empty()) throw DSFImportError(problem);
-    throw;
-  }
-  const std::string problem = packedTile.GiveNameBack();
-  if (!problem.empty()) throw DSFImportError(problem);
+  const StagingFolder unpackFolder(UnpackFolderPath());
+  RunDSFTool(Unpack(dsf, unpackFolder, paths, *tools), dsf, paths, *tools);
 }
 
 }  // namespace qlr

@@ -1,17 +1,17 @@
 #pragma once
-// Puts DSFTool's text of a tile beside it (the tile's path plus ".txt").
+// Puts DSFTool's text of a tile beside it (the tile's path plus ".txt", with DSFTool's raster
+// files beside it: the text names them by that path).
 //
-// A text that is already there (left by a debug output run) is used as it is. Otherwise DSFTool
-// converts the tile, always started through wine. A 7z-packed tile (one whose first 8 bytes are
-// not "XPLNEDSF") is first renamed to its path plus ".7z" and unpacked by 7-Zip under its own
-// name; afterwards the packed tile is renamed back over the unpacked copy, so the installed
-// tile is never deleted and never missing under both names.
+// A whole text that is already there (left by a debug output run) is used as it is; a text cut
+// short (DSFTool or the program killed while it was written) counts as absent and goes, with its
+// raster files, before the tile is converted again. DSFTool is always started through wine.
 //
-// Whatever fails, the user's tile is kept:
-//   - when the packed tile cannot take its ".7z" name (or a file already has that name),
-//     nothing has changed and DSFImportError says so;
-//   - when unpacking or converting fails or throws, the tile gets its own name back before the
-//     error goes on; when even that fails, the error says where the tile is.
+// The installed tile is only ever read: never renamed, moved or written. A 7z-packed tile (one
+// whose first 8 bytes are not "XPLNEDSF") is unpacked from where it lies into the unpack folder,
+// a folder of this program's own in its working directory (the program's folder), and DSFTool
+// converts that copy. The unpack folder is removed on every way out of the conversion; one left
+// by a killed run is removed by the next import of any tile. So killing the program (or a hung
+// DSFTool under wine) at any moment leaves the installation's own files as they were.
 
 #include <string>
 
@@ -21,15 +21,20 @@ class RunContext;
 class ToolRunner;
 struct ToolPaths;
 
+// The name of the unpack folder, in the working directory.
+inline constexpr const char* UnpackFolderName = "quillmere-unpack";
+
 // The path of DSFTool's text of a tile.
 std::string DSFTextPath(const std::string& dsf);
 
 // True when the tile is 7z-packed: its first 8 bytes differ from "XPLNEDSF". Throws
-// DSFImportError when the tile cannot be opened or holds fewer than 8 bytes.
+// DSFImportError when the tile cannot be read or holds fewer than 8 bytes.
 bool IsPackedDSF(const std::string& dsf);
 
-// Converts the tile unless its text exists; logs "Converting original DSF " + tileNumber when it
-// converts. Throws DSFImportError, or ToolStartError when a program cannot be started.
+// Converts the tile unless its whole text exists; logs "Converting original DSF " + tileNumber
+// when it converts. Throws DSFImportError (7-Zip unpacked nothing, the tile cannot be read),
+// std::runtime_error when the unpack folder cannot be made, or ToolStartError when a program
+// cannot be started; the installed tile is as it was in every case.
 void ConvertDSFToText(const std::string& dsf, const std::string& tileNumber, const ToolPaths& paths,
                       ToolRunner* tools, RunContext& ctx);
 

@@ -1,6 +1,6 @@
 #pragma once
-// What ends a run when a DSF tile cannot be converted or read. The message names the tile, and
-// says where the tile is when it could not be given its own name back.
+// What ends a run when a DSF tile cannot be converted or read. The message names the tile, which
+// is as it was: the import only ever reads it.
 
 #include <stdexcept>
 

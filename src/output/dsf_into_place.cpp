@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/dsftool_command.h"
+#include "platform/file_signature.h"
 
 namespace qlr {
 
@@ -12,19 +13,12 @@ namespace fs = std::filesystem;
 
 std::string TemporarySibling(const std::string& path) { return path + ".quillmere-new"; }
 
-bool IsNonEmptyFile(const std::string& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec) || ec) return false;
-  const auto size = fs::file_size(path, ec);
-  return !ec && size > 0;
-}
-
 bool ConvertTextToDSF(ToolRunner& runner, const std::string& dsfToolPath,
                       const std::string& textPath, const std::string& outputPath) {
   // A file left by an interrupted earlier attempt must not pass for this conversion's result.
   RemoveQuietly(outputPath);
   const int status = runner.Run(DSFToolCommand(dsfToolPath, "--text2dsf", textPath, outputPath));
-  if (status == 0 && IsNonEmptyFile(outputPath)) return true;
+  if (status == 0 && FileBeginsWith(outputPath, DSFSignature)) return true;
   RemoveQuietly(outputPath);
   return false;
 }

@@ -1,12 +1,12 @@
 #include "output/new_dsf_conversion.h"
 
 #include <filesystem>
-#include <stdexcept>
-#include <system_error>
 
 #include "output/dsf_into_place.h"
 #include "output/tool_runner_scope.h"
+#include "platform/file_signature.h"
 #include "platform/seven_zip_command.h"
+#include "project/staging_folder.h"
 
 namespace qlr {
 
@@ -14,35 +14,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder of this program's own beside the tile, made empty for one conversion and removed
-// with whatever is left in it on every way out.
-class StagingFolder {
- public:
-  explicit StagingFolder(const std::string& path) : path_(path) {
-    std::error_code ec;
-    fs::remove_all(path_, ec);  // left by an interrupted earlier run
-    if (!fs::create_directory(path_, ec) || ec) {
-      throw std::runtime_error("Cannot create the folder " + path_ + ": " + ec.message());
-    }
-  }
-  ~StagingFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  StagingFolder(const StagingFolder&) = delete;
-  StagingFolder& operator=(const StagingFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// Packs the staged DSF; true when 7-Zip exited 0 and left a non-empty archive.
+// Packs the staged DSF; true when 7-Zip exited 0 and left a 7z archive that 7-Zip's own test
+// passes (an exit status of 0 alone does not prove the archive whole).
 bool Pack(ToolRunner& runner, const Generation& gen, const StagingFolder& staging,
           const std::string& dsf, const std::string& archive) {
-  const int status = runner.Run(SevenZipPackCommand(gen.paths.SevenZipPath, staging.path(), archive, dsf));
-  return status == 0 && IsNonEmptyFile(archive);
+  const std::string& sevenZip = gen.paths.SevenZipPath;
+  if (runner.Run(SevenZipPackCommand(sevenZip, staging.path(), archive, dsf)) != 0) return false;
+  if (!FileBeginsWith(archive, SevenZipSignature)) return false;
+  return runner.Run(SevenZipTestCommand(sevenZip, archive)) == 0;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "output/normal_log_dump.h"
-#include "output/raster_cleanup.h"
+#include "mesh/kept_dsf_text.h"
 
 namespace qlr {
 

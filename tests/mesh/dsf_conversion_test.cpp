@@ -1,6 +1,7 @@
-// Converting a tile with DSFTool, and unpacking a 7z-packed tile for the time of it, with a
-// stand-in process runner that plays 7-Zip and DSFTool: the commands, the renames, and that the
-// user's tile is kept under its own name whatever fails.
+// Converting a tile with DSFTool, and unpacking a 7z-packed tile into the unpack folder for the
+// time of it, with a stand-in process runner that plays 7-Zip and DSFTool: the commands, that the
+// installed tile is only ever read whatever fails, that the unpack folder goes on every way out
+// (and a leftover one at the next import), and that a kept text cut short is converted again.
 
 #include "mesh/dsf_conversion.h"
 
@@ -27,20 +28,24 @@ namespace fs = std::filesystem;
 constexpr const char* kGoodText =
     "I\n800\nDSF2TEXT\n\nTERRAIN_DEF terrain_Water\n# Result code: 0\n";
 
-// Plays 7-Zip and DSFTool: by default 7-Zip unpacks the tile from its ".7z" name and DSFTool
-// writes a good text; a test replaces either.
+// 7-Zip's unpack: the archive's one file into the "-o" folder, under the tile's own name.
+int UnpackUnderTheTileName(const Command& c) {
+  test::WriteFile(fs::path(c[2].text.substr(2)) / fs::path(c[3].text).filename(), "XPLNEDSF unpacked");
+  return 0;
+}
+
+int WriteGoodText(const Command& c) {
+  test::WriteFile(c[4].text, kGoodText);
+  return 0;
+}
+
+// Plays 7-Zip and DSFTool: by default 7-Zip unpacks and DSFTool writes a good text; a test
+// replaces either.
 class FakeTools final : public ToolRunner {
  public:
   std::vector<std::string> commands;
-  std::function<int(const Command&)> sevenZip = [](const Command& c) {
-    const std::string archive = c[3].text;
-    test::WriteFile(archive.substr(0, archive.size() - 3), "XPLNEDSF unpacked");
-    return 0;
-  };
-  std::function<int(const Command&)> dsftool = [](const Command& c) {
-    test::WriteFile(c[4].text, kGoodText);
-    return 0;
-  };
+  std::function<int(const Command&)> sevenZip = UnpackUnderTheTileName;
+  std::function<int(const Command&)> dsftool = WriteGoodText;
 
   int Run(const Command& c) override {
     commands.push_back(CommandLineText(c));
@@ -65,10 +70,16 @@ class DSFConversion : public ::testing::Test {
     return names;
   }
 
+  std::string ToText(const std::string& from) const {
+    return "wine \"/opt/x plane/DSFTool \"2\".exe\" --dsf2text \"" + from + "\" \"" + tile + ".txt\"";
+  }
+
   test::TempDir dir;
   test::ScopedChdir cwd{dir.path()};
   const fs::path folder = dir / "Earth nav data" / "+30-090";
   const std::string tile = (folder / "+33-090.dsf").string();
+  const fs::path unpackFolder = dir / "quillmere-unpack";
+  const std::string unpacked = (unpackFolder / "+33-090.dsf").string();
   const std::string packed = "7z\xBC\xAF\x27\x1C packed tile bytes";
   FakeTools tools;
   Generation gen;
@@ -78,41 +89,41 @@ class DSFConversion : public ::testing::Test {
 TEST_F(DSFConversion, APlainTileIsConvertedWhereItLies) {
   test::WriteFile(tile, "XPLNEDSF a plain tile");
   ReadDSFTriangles(gen, ctx);
-  EXPECT_EQ(tools.commands,
-            std::vector<std::string>{"wine \"/opt/x plane/DSFTool \"2\".exe\" --dsf2text \"" +
-                                     tile + "\" \"" + tile + ".txt\""});
+  EXPECT_EQ(tools.commands, std::vector<std::string>{ToText(tile)});
   EXPECT_EQ(ctx.logEntries(), (std::vector<LogEntry>{{"Converting original DSF 1", true},
                                                      {"Reading DSF 1", true},
                                                      {"Finding triangles within DSF 1", true}}));
   EXPECT_EQ(test::ReadFile(tile), "XPLNEDSF a plain tile");
   EXPECT_EQ(FolderFiles(), std::set<std::string>{"+33-090.dsf"});
+  EXPECT_FALSE(fs::exists(unpackFolder));
   EXPECT_EQ(gen.tables.TerrainDefCount, 2);
 }
 
-TEST_F(DSFConversion, APackedTileIsUnpackedUnderItsOwnNameAndGetsItBack) {
+// 7-Zip unpacks the tile from where it lies, under its ".dsf" name, into the unpack folder of
+// the program's folder; DSFTool converts that copy into the text beside the installed tile.
+TEST_F(DSFConversion, APackedTileIsUnpackedIntoTheUnpackFolderAndOnlyRead) {
   test::WriteFile(tile, "xplnedsf: the magic bytes in lower case mean a packed tile");
   const std::string original = test::ReadFile(tile);
-  bool renamedWhileUnpacking = false, unpackedWhileConverting = false;
+  bool emptyFolderWhileUnpacking = false, copyWhileConverting = false;
   tools.sevenZip = [&](const Command& c) {
-    renamedWhileUnpacking = !fs::exists(tile) && test::ReadFile(tile + ".7z") == original;
-    test::WriteFile(tile, "XPLNEDSF unpacked");
+    emptyFolderWhileUnpacking = fs::is_empty(unpackFolder) && test::ReadFile(tile) == original;
+    test::WriteFile(unpacked, "XPLNEDSF unpacked");
     return c.size() == 4 ? 0 : 1;
   };
   tools.dsftool = [&](const Command& c) {
-    unpackedWhileConverting = test::ReadFile(tile) == "XPLNEDSF unpacked";
+    copyWhileConverting = test::ReadFile(unpacked) == "XPLNEDSF unpacked" && test::ReadFile(tile) == original;
     test::WriteFile(c[4].text, kGoodText);
     return 0;
   };
   ReadDSFTriangles(gen, ctx);
   EXPECT_EQ(tools.commands,
             (std::vector<std::string>{
-                "\"/usr/bin/7za\" e \"-o" + folder.string() + "\" \"" + tile + ".7z\"",
-                "wine \"/opt/x plane/DSFTool \"2\".exe\" --dsf2text \"" + tile + "\" \"" + tile +
-                    ".txt\""}));
-  EXPECT_TRUE(renamedWhileUnpacking);
-  EXPECT_TRUE(unpackedWhileConverting);
+                "\"/usr/bin/7za\" e \"-o" + unpackFolder.string() + "\" \"" + tile + "\"", ToText(unpacked)}));
+  EXPECT_TRUE(emptyFolderWhileUnpacking);
+  EXPECT_TRUE(copyWhileConverting);
   EXPECT_EQ(test::ReadFile(tile), original);
   EXPECT_EQ(FolderFiles(), std::set<std::string>{"+33-090.dsf"});
+  EXPECT_FALSE(fs::exists(unpackFolder));
 }
 
 TEST_F(DSFConversion, AnExistingTextIsReadWithoutAnyCommand) {
@@ -125,30 +136,50 @@ TEST_F(DSFConversion, AnExistingTextIsReadWithoutAnyCommand) {
   EXPECT_EQ(FolderFiles(), std::set<std::string>{"+33-090.dsf"});
 }
 
-// Whatever fails between the rename and the rename back, the packed tile is back under its own
-// name with its own bytes before the error goes on, and nothing else is left beside it.
-TEST_F(DSFConversion, APackedTileGetsItsNameBackWhenTheConversionFails) {
+// Whatever fails, the packed tile stays as it was under its own name, nothing else is left
+// beside it and the unpack folder is gone before the error goes on.
+TEST_F(DSFConversion, APackedTileStaysAsItWasWhenTheConversionFails) {
   struct Case {
     const char* what;
     std::function<int(const Command&)> sevenZip, dsftool;
-    std::string message;  // expected in the error's text; empty for a ToolStartError
+    std::vector<std::string> message;  // texts the error names; none for a ToolStartError
     std::size_t commands;
   };
   const auto startError = [](const Command&) -> int { throw ToolStartError("cannot start"); };
   const auto nothing = [](const Command&) { return 2; };
-  const auto badText = [](const Command& c) {
-    test::WriteFile(c[4].text, "I\n800\nDSF2TEXT\n\n# Result code: 2\n");
+  const auto otherName = [&](const Command&) {
+    test::WriteFile(unpackFolder / "another.dsf", "XPLNEDSF");
     return 0;
   };
+  const auto folderOfTheTileName = [&](const Command&) {
+    test::WriteFile(fs::path(unpacked) / "inside", "x");
+    return 0;
+  };
+  const auto emptyText = [](const Command& c) {
+    test::WriteFile(c[4].text, "");
+    return 0;
+  };
+  const auto textEndingWith = [](const std::string& last) {
+    return [last](const Command& c) {
+      test::WriteFile(c[4].text, "I\n800\nDSF2TEXT\n\n" + last + "\n");
+      return 0;
+    };
+  };
   const std::vector<Case> cases = {
-      {"7-Zip unpacks nothing", nothing, tools.dsftool, "7-Zip did not unpack the DSF tile " + tile,
-       1},
-      {"7-Zip cannot be started", startError, tools.dsftool, "", 1},
-      {"DSFTool cannot be started", tools.sevenZip, startError, "", 2},
-      {"DSFTool writes no text", tools.sevenZip, nothing,
-       "DSFTool did not convert the DSF tile " + tile, 2},
-      {"DSFTool reports an error", tools.sevenZip, badText,
-       "DSFTool could not convert the DSF tile " + tile, 2},
+      {"7-Zip unpacks nothing", nothing, tools.dsftool, {"7-Zip did not unpack the DSF tile " + tile, "status 2"}, 1},
+      {"7-Zip unpacks a file of another name", otherName, tools.dsftool,
+       {"7-Zip did not unpack the DSF tile " + tile}, 1},
+      {"7-Zip unpacks a folder of the tile's name", folderOfTheTileName, tools.dsftool,
+       {"7-Zip did not unpack the DSF tile " + tile}, 1},
+      {"7-Zip cannot be started", startError, tools.dsftool, {}, 1},
+      {"DSFTool cannot be started", tools.sevenZip, startError, {}, 2},
+      {"DSFTool writes no text", tools.sevenZip, nothing, {"DSFTool did not convert the DSF tile " + tile}, 2},
+      {"DSFTool writes an empty text", tools.sevenZip, emptyText,
+       {"DSFTool could not convert the DSF tile " + tile}, 2},
+      {"DSFTool reports an error", tools.sevenZip, textEndingWith("# Result code: 2"),
+       {"DSFTool could not convert the DSF tile " + tile, "# Result code: 2"}, 2},
+      {"DSFTool's text is cut short", tools.sevenZip, textEndingWith("PATCH_VERTEX 1 1 1 0 0"),
+       {"DSFTool could not convert the DSF tile " + tile, "PATCH_VERTEX 1 1 1 0 0"}, 2},
   };
   for (const Case& c : cases) {
     test::WriteFile(tile, packed);
@@ -161,62 +192,108 @@ TEST_F(DSFConversion, APackedTileGetsItsNameBackWhenTheConversionFails) {
     } catch (const ToolStartError&) {
       EXPECT_TRUE(c.message.empty()) << c.what;
     } catch (const DSFImportError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-          << c.what << ": " << e.what();
       EXPECT_FALSE(c.message.empty()) << c.what << ": " << e.what();
+      for (const std::string& part : c.message) {
+        EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << c.what << ": " << e.what();
+      }
     }
     EXPECT_EQ(tools.commands.size(), c.commands) << c.what;
     EXPECT_EQ(test::ReadFile(tile), packed) << c.what;
-    EXPECT_EQ(FolderFiles(), std::set<std::string>{"+33-090.dsf"}) << c.what;
+    EXPECT_EQ(FolderFiles(), std::set<std::string>{"+33-090.dsf"}) << c.what << ": the next run converts afresh";
+    EXPECT_FALSE(fs::exists(unpackFolder)) << c.what;
   }
 }
 
-TEST_F(DSFConversion, NothingChangesWhenThePackedTileCannotTakeItsTemporaryName) {
-  test::WriteFile(tile, packed);
-  test::WriteFile(tile + ".7z", "someone else's file");
-  try {
-    ReadDSFTriangles(gen, ctx);
-    ADD_FAILURE() << "no error";
-  } catch (const DSFImportError& e) {
-    EXPECT_NE(std::string(e.what()).find("Nothing was changed"), std::string::npos) << e.what();
-  }
-  EXPECT_TRUE(tools.commands.empty());
-  EXPECT_EQ(test::ReadFile(tile), packed);
-  EXPECT_EQ(test::ReadFile(tile + ".7z"), "someone else's file");
-
-  // A rename the system refuses: a file of /proc, whose first bytes are not "XPLNEDSF".
-  const std::string refused = "/proc/version";
-  if (!fs::exists(refused)) GTEST_SKIP() << "no " << refused;
-  gen.tiles.DSFFiles = {refused};
-  try {
-    ReadDSFTriangles(gen, ctx);
-    ADD_FAILURE() << "no error";
-  } catch (const DSFImportError& e) {
-    EXPECT_NE(std::string(e.what()).find("Cannot rename the DSF tile " + refused),
-              std::string::npos)
-        << e.what();
-    EXPECT_NE(std::string(e.what()).find("Nothing was changed"), std::string::npos) << e.what();
-  }
-  EXPECT_TRUE(tools.commands.empty());
-  EXPECT_TRUE(fs::exists(refused));
-}
-
-TEST_F(DSFConversion, WhenEvenTheNameCannotBeGivenBackTheErrorSaysWhereTheTileIs) {
-  test::WriteFile(tile, packed);
-  // An archive that unpacks to a folder of the tile's name: the packed tile cannot be renamed
-  // back over it.
-  tools.sevenZip = [&](const Command&) {
-    test::WriteFile(fs::path(tile) / "inside", "x");
-    return 0;
+// A run killed while it unpacked or converted leaves the unpack folder behind; the next import
+// removes it, whatever that tile needs.
+TEST_F(DSFConversion, ALeftoverUnpackFolderIsRemovedByTheNextImport) {
+  struct Case {
+    const char* what;
+    std::string tileBytes;
+    bool keptText;
   };
-  try {
+  const std::vector<Case> cases = {
+      {"a packed tile", packed, false},
+      {"a plain tile", "XPLNEDSF a plain tile", false},
+      {"a tile with a whole text beside it", packed, true},
+  };
+  for (const Case& c : cases) {
+    test::WriteFile(tile, c.tileBytes);
+    if (c.keptText) test::WriteFile(tile + ".txt", kGoodText);
+    test::WriteFile(unpacked, "XPLNEDSF copy of a killed run");
+    test::WriteFile(unpackFolder / "+33-090.dsf.part", "7-Zip's half-written file");
+    bool freshFolder = false;
+    tools.sevenZip = [&](const Command& cmd) {
+      freshFolder = fs::is_empty(unpackFolder);
+      return UnpackUnderTheTileName(cmd);
+    };
     ReadDSFTriangles(gen, ctx);
-    ADD_FAILURE() << "no error";
-  } catch (const DSFImportError& e) {
-    EXPECT_NE(std::string(e.what()).find("it is kept as " + tile + ".7z"), std::string::npos)
-        << e.what();
+    EXPECT_FALSE(fs::exists(unpackFolder)) << c.what;
+    if (c.tileBytes == packed && !c.keptText) {
+      EXPECT_TRUE(freshFolder) << c.what << ": 7-Zip unpacks into an empty folder";
+    }
+    EXPECT_EQ(test::ReadFile(tile), c.tileBytes) << c.what;
   }
-  EXPECT_EQ(test::ReadFile(tile + ".7z"), packed);
+}
+
+// A text left beside the tile by a run killed while DSFTool wrote it lacks the closing line: it
+// counts as absent, goes with its raster files, and the tile is converted again. Only the
+// rasters of that tile's text go.
+TEST_F(DSFConversion, AKeptTextCutShortIsConvertedAgain) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"cut in a line", "I\n800\nDSF2TEXT\n\nTERRAIN_DEF terr"},
+      {"cut after a line", "I\n800\nDSF2TEXT\n\nTERRAIN_DEF terrain_Water\n"},
+      {"empty", ""},
+      {"result code not zero", "I\n800\nDSF2TEXT\n\n# Result code: 3\n"},
+      {"result line not last", "I\n800\nDSF2TEXT\n# Result code: 0\nTERRAIN_DEF terrain_Water\n"},
+  };
+  const std::vector<std::string> ours = {"+33-090.dsf.txt.elevation.raw", "+33-090.dsf.txt.sea level.raw"};
+  const std::vector<std::string> others = {"+34-090.dsf.txt.elevation.raw", "+33-090.dsf.txt.raw",
+                                           "+33-090.raw", "notes.raw"};
+  for (const Case& c : cases) {
+    test::WriteFile(tile, packed);
+    test::WriteFile(tile + ".txt", c.text);
+    for (const std::string& name : ours) test::WriteFile(folder / name, "raster of the cut text");
+    for (const std::string& name : others) test::WriteFile(folder / name, "someone else's");
+    tools.commands.clear();
+    ctx.clearEvents();
+    bool textAndRastersGone = false;
+    tools.dsftool = [&](const Command& cmd) {
+      textAndRastersGone = !fs::exists(tile + ".txt");
+      for (const std::string& name : ours) textAndRastersGone = textAndRastersGone && !fs::exists(folder / name);
+      test::WriteFile(cmd[4].text, kGoodText);
+      return 0;
+    };
+    ReadDSFTriangles(gen, ctx);
+    EXPECT_EQ(tools.commands.size(), 2u) << c.name;
+    EXPECT_TRUE(textAndRastersGone) << c.name;
+    EXPECT_EQ(ctx.logLines().front(), "Converting original DSF 1") << c.name;
+    EXPECT_EQ(gen.tables.TerrainDefCount, 2) << c.name << ": the new text was read";
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(folder / name)) << c.name << ": " << name;
+    EXPECT_EQ(test::ReadFile(tile), packed) << c.name;
+    for (const std::string& name : others) fs::remove(folder / name);
+  }
+}
+
+// A whole text is used as it stands, whatever its line ends and blank lines after the closing line.
+TEST_F(DSFConversion, AWholeKeptTextIsUsedWhateverItsLineEnds) {
+  const std::vector<std::string> texts = {
+      "I\r\n800\r\nDSF2TEXT\r\n\r\nTERRAIN_DEF terrain_Water\r\n# Result code: 0\r\n",
+      "I\r800\rDSF2TEXT\r\rTERRAIN_DEF terrain_Water\r# Result code: 0\r",
+      "I\n800\nDSF2TEXT\n\nTERRAIN_DEF terrain_Water\n# Result code: 0",
+      "I\n800\nDSF2TEXT\n\nTERRAIN_DEF terrain_Water\n# Result code: 0\n\n \t\n",
+  };
+  for (const std::string& text : texts) {
+    test::WriteFile(tile, packed);
+    test::WriteFile(tile + ".txt", text);
+    ReadDSFTriangles(gen, ctx);
+    EXPECT_TRUE(tools.commands.empty()) << text;
+    EXPECT_EQ(gen.tables.TerrainDefCount, 2) << text;
+  }
 }
 
 TEST_F(DSFConversion, ATileThatCannotBeReadStopsTheRunBeforeAnythingChanges) {

@@ -1,6 +1,7 @@
 // Reading a tile's DSF text and selecting its triangles, on texts that are already beside the
 // tile (so no outside program runs): messages, the selection classes, the tables' texts, the
-// terrain definition counts, the progress bar, the debug dumps and bad texts.
+// terrain definition counts, the progress bar and the debug dumps. Texts that are not whole are
+// the conversion's concern (dsf_conversion_test).
 
 #include "mesh/dsf_import.h"
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "dsf_text_builder.h"
-#include "mesh/dsf_import_error.h"
 #include "project/program_state.h"
 #include "project/recording_run_context.h"
 #include "support/test_files.h"
@@ -235,25 +235,6 @@ TEST_F(DSFImport, EveryTileStartsItsTablesAfresh) {
   EXPECT_TRUE(gen.tables.PointIndex.empty());
   EXPECT_TRUE(gen.tables.BadEdgePointIndex.empty());
   EXPECT_TRUE(gen.tables.PlanePoints.empty());
-}
-
-// A text that does not end with DSFTool's success line ends the run with an error naming the
-// tile, whoever left it there.
-TEST_F(DSFImport, ATextThatDoesNotEndWithSuccessEndsTheRun) {
-  for (const char* last : {"# Result code: 3", "PATCH_VERTEX 1 1 1 0 0"}) {
-    DSFTextBuilder b = test::DSFHeader(1);
-    b.Add(last);
-    try {
-      Import(b);
-      ADD_FAILURE() << "no error for a text ending with " << last;
-    } catch (const DSFImportError& e) {
-      EXPECT_NE(std::string(e.what()).find(tile), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(last), std::string::npos) << e.what();
-    }
-    EXPECT_FALSE(fs::exists(tile + ".txt")) << "the next run converts the tile afresh";
-  }
-  test::WriteFile(tile + ".txt", "");
-  EXPECT_THROW(ReadDSFTriangles(gen, ctx), DSFImportError) << "an empty text";
 }
 
 }  // namespace

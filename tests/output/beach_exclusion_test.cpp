@@ -31,6 +31,8 @@ std::string Joined(const Lines& lines) {
   return text;
 }
 
+constexpr char kDSFHead[] = "XPLNEDSF of\n";
+
 // Stands for DSFTool. --dsf2text writes the text it is given (or nothing); --text2dsf keeps the
 // text it was given and makes a DSF from it (or not), exiting with the status it is given.
 class FakeDSFTool : public ToolRunner {
@@ -43,13 +45,14 @@ class FakeDSFTool : public ToolRunner {
       return 0;
     }
     textGiven = test::ReadFile(command.at(3).text);
-    if (writesDSF) test::WriteFile(output, "DSF of\n" + textGiven);
+    if (writesDSF) test::WriteFile(output, dsfHead + textGiven);
     return status;
   }
 
   std::optional<std::string> textOfDSF;
   int status = 0;
   bool writesDSF = true;
+  std::string dsfHead = kDSFHead;  // what the DSF it makes begins with
   std::vector<std::string> commands;
   std::string textGiven;
 };
@@ -128,7 +131,7 @@ TEST_P(ExclusionModes, ANewExclusionDSFIsMadeFromTheThirteenLines) {
   EXPECT_EQ(run.ctx.logEntries(), (Entries{{"Converting new exclude DSF 2", true}}));
   EXPECT_EQ(tool.commands, Lines{ToDSF(X() + "new.txt", TemporarySibling(X()))});
   EXPECT_EQ(tool.textGiven, Joined(NewExclusionText(run.gen)));
-  EXPECT_EQ(test::ReadFile(X()), "DSF of\n" + tool.textGiven);
+  EXPECT_EQ(test::ReadFile(X()), kDSFHead + tool.textGiven);
   ExpectOnlyTheDSFLeft();
 }
 
@@ -146,7 +149,7 @@ TEST_P(ExclusionModes, AnExistingExclusionDSFIsExtendedAndReplaced) {
   merged.insert(merged.begin() + 6, ExclusionLine(run.gen));
   EXPECT_EQ(tool.textGiven, Joined(merged));
   EXPECT_EQ(run.gen.tables.DSFLines.size(), kEarlierText.size()) << "the step holds the text it read";
-  EXPECT_EQ(test::ReadFile(X()), "DSF of\n" + Joined(merged));
+  EXPECT_EQ(test::ReadFile(X()), kDSFHead + Joined(merged));
   ExpectOnlyTheDSFLeft();
 }
 
@@ -158,14 +161,18 @@ struct FailedConversionCase {
   int status;
   bool writesDSF;
   bool earlierDSF;
+  const char* dsfHead = kDSFHead;  // what the file DSFTool writes begins with
 };
 
+// A DSFTool that exits 0 after writing something that is no DSF fails as one that writes none.
 const FailedConversionCase kFailedConversionCases[] = {
     {"MergeRefused", 1, false, true},
     {"MergeExitsWithAnErrorAfterWriting", 2, true, true},
     {"MergeExitsCleanlyWithoutADSF", 0, false, true},
+    {"MergeExitsCleanlyWritingGarbage", 0, true, true, "this is not a DSF"},
     {"NewRefused", 1, false, false},
     {"NewExitsCleanlyWithoutADSF", 0, false, false},
+    {"NewExitsCleanlyWritingGarbage", 0, true, false, "this is not a DSF"},
 };
 
 class FailedExclusionConversion : public BeachExclusion,
@@ -176,6 +183,7 @@ TEST_P(FailedExclusionConversion, IsReportedAndKeepsTheEarlierDSF) {
   if (c.earlierDSF) MakeEarlierDSF();
   tool.status = c.status;
   tool.writesDSF = c.writesDSF;
+  tool.dsfHead = c.dsfHead;
 
   ASSERT_NO_THROW(AddBeachExclusion(run.gen, run.ctx)) << "the run goes on";
   const Entries log = run.ctx.logEntries();

@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ConversionCase{"Success", 0, true, "XPLNEDSF new", true},
                       ConversionCase{"NonZeroExit", 1, true, "XPLNEDSF new", false},
                       ConversionCase{"NoFileWritten", 0, false, "", false},
-                      ConversionCase{"EmptyFileWritten", 0, true, "", false}),
+                      ConversionCase{"EmptyFileWritten", 0, true, "", false},
+                      ConversionCase{"GarbageWritten", 0, true, "this is not a DSF", false},
+                      ConversionCase{"ShorterThanTheSignature", 0, true, "XPLNEDS", false},
+                      ConversionCase{"SignatureInLowerCase", 0, true, "xplnedsf new", false}),
     [](const ::testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
 
 TEST(MoveIntoPlace, ReplacesTheDestinationInOneStep) {

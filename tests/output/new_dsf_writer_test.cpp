@@ -1,8 +1,8 @@
 // The new DSF of a new-mesh tile: the gate, the text (creation agent, inserted definitions,
 // rewritten patches, new patches of at most 252 vertex lines naming their own definitions), and
 // the conversion that replaces the tile's DSF only once DSFTool (and for X-Plane 10 and 11
-// 7-Zip) has made a new one. DSFTool and 7-Zip are stood in for by a runner that writes (or
-// fails to write) their files.
+// 7-Zip) has made a new one that is what it claims to be. DSFTool and 7-Zip are stood in for by
+// a runner that writes (or fails to write) their files.
 
 #include "output/new_dsf_writer.h"
 
@@ -29,10 +29,12 @@ using Entries = std::vector<LogEntry>;
 
 const std::string kEarlierDSF = "XPLNEDSF of an earlier run";
 const std::string kNewDSF = "XPLNEDSF new";
-const std::string kPacked = "7z:" + kNewDSF;
+const std::string kSevenZipSignature = "7z\xBC\xAF\x27\x1C";
+const std::string kPacked = kSevenZipSignature + kNewDSF;
+const char* const kGarbage = "this is not a DSF";
 
-// Stands for DSFTool ("wine ...") and 7-Zip ("... a ..."): keeps each command and what DSFTool
-// was given, and writes their files unless told not to.
+// Stands for DSFTool ("wine ...") and 7-Zip ("... a ..." packs, "... t ..." tests): keeps each
+// command and what DSFTool was given, and writes their files unless told not to.
 class FakeTools : public ToolRunner {
  public:
   int Run(const Command& command) override {
@@ -40,18 +42,22 @@ class FakeTools : public ToolRunner {
     if (command.at(0).text == "wine") {
       if (dsfToolCannotStart) throw ToolStartError("wine cannot be started");
       textAtRun = test::ReadLines(command.at(3).text);
-      if (dsfToolWrites) test::WriteFile(command.at(4).text, kNewDSF);
+      if (dsfToolWrites != nullptr) test::WriteFile(command.at(4).text, dsfToolWrites);
       return dsfToolStatus;
     }
-    if (sevenZipWrites) test::WriteFile(command.at(3).text, "7z:" + test::ReadFile(command.at(4).text));
+    if (command.at(1).text == "t") return sevenZipTestStatus;
+    if (sevenZipWrites != nullptr) {
+      test::WriteFile(command.at(3).text, sevenZipWrites + test::ReadFile(command.at(4).text));
+    }
     return sevenZipStatus;
   }
 
   int dsfToolStatus = 0;
-  bool dsfToolWrites = true;
+  const char* dsfToolWrites = kNewDSF.c_str();  // nothing when null
   bool dsfToolCannotStart = false;
   int sevenZipStatus = 0;
-  bool sevenZipWrites = true;
+  const char* sevenZipWrites = kSevenZipSignature.c_str();  // before the packed file's bytes
+  int sevenZipTestStatus = 0;
   Lines commands;
   Lines textAtRun;
 };
@@ -278,7 +284,8 @@ TEST_F(NewDSF, LogsRunsTheToolsAndResetsTheProgressBar) {
   const std::string staged = Staging() + "/+33-089.dsf";
   EXPECT_EQ(tools.commands,
             (Lines{"wine \"/opt/dsf tool/DSFTool.exe\" --text2dsf \"" + Base() + ".newdsf.txt\" \"" + staged + "\"",
-                   "\"/opt/7-zip/7za\" a \"-o" + Staging() + "\" \"" + staged + ".7z\" \"" + staged + "\""}));
+                   "\"/opt/7-zip/7za\" a \"-o" + Staging() + "\" \"" + staged + ".7z\" \"" + staged + "\"",
+                   "\"/opt/7-zip/7za\" t \"" + staged + ".7z\""}));
   const auto& events = run.ctx.events();
   ASSERT_GE(events.size(), 3u);
   const RecordedEvent reset{RecordedEvent::Kind::SetupProgress, "", false, 0, 99, 1};
@@ -290,31 +297,43 @@ struct ConversionCase {
   const char* name;
   int version;
   int dsfToolStatus;
-  bool dsfToolWrites;
+  const char* dsfToolWrites;   // nothing when null
   int sevenZipStatus;
-  bool sevenZipWrites;
+  const char* sevenZipWrites;  // before the packed file's bytes; nothing when null
+  int sevenZipTestStatus;
   bool debugOutput;
   std::string tileDSF;       // what the tile's DSF holds afterwards
   const char* errorLine;     // logged after the three lines of every conversion, or nothing
-  std::size_t commandCount;  // DSFTool, then 7-Zip
+  std::size_t commandCount;  // DSFTool, then 7-Zip's pack and test
 };
 
 void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const kConvertError = "  An error occurred while converting new DSF 1";
 const char* const kPackError = "  An error occurred while 7-zipping new DSF 1";
+const char* const kNew = kNewDSF.c_str();
+const char* const k7z = kSevenZipSignature.c_str();
 
+// DSFTool and 7-Zip can exit 0 after writing something else than they were asked for: a DSF
+// must begin with "XPLNEDSF", an archive like a 7z archive, and pass 7-Zip's test.
 const ConversionCase kConversionCases[] = {
-    {"Version9Converted", Version9, 0, true, 0, true, false, kNewDSF, nullptr, 1},
-    {"Version8Converted", Version8, 0, true, 0, true, false, kNewDSF, nullptr, 1},
-    {"Version9DSFToolRefuses", Version9, 1, false, 0, true, false, kEarlierDSF, kConvertError, 1},
-    {"Version9DSFToolWritesNothing", Version9, 0, false, 0, true, false, kEarlierDSF, kConvertError, 1},
-    {"Version9DSFToolFailsAfterWriting", Version9, 2, true, 0, true, false, kEarlierDSF, kConvertError, 1},
-    {"Version10ConvertedAndPacked", Version10, 0, true, 0, true, false, kPacked, nullptr, 2},
-    {"Version11ConvertedAndPackedInDebugOutputMode", Version11, 0, true, 0, true, true, kPacked, nullptr, 2},
-    {"Version11DSFToolRefusesAndNothingIsPacked", Version11, 1, false, 0, true, false, kEarlierDSF, kConvertError, 1},
-    {"Version11SevenZipFailsAndTheDSFStaysUnpacked", Version11, 0, true, 2, true, false, kNewDSF, kPackError, 2},
-    {"Version10SevenZipWritesNothing", Version10, 0, true, 0, false, false, kNewDSF, kPackError, 2},
+    {"Version9Converted", Version9, 0, kNew, 0, k7z, 0, false, kNewDSF, nullptr, 1},
+    {"Version8Converted", Version8, 0, kNew, 0, k7z, 0, false, kNewDSF, nullptr, 1},
+    {"Version9DSFToolRefuses", Version9, 1, nullptr, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
+    {"Version9DSFToolWritesNothing", Version9, 0, nullptr, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
+    {"Version9DSFToolFailsAfterWriting", Version9, 2, kNew, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
+    {"Version9DSFToolWritesGarbage", Version9, 0, kGarbage, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
+    {"Version9DSFToolWritesAnEmptyFile", Version9, 0, "", 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
+    {"Version10ConvertedAndPacked", Version10, 0, kNew, 0, k7z, 0, false, kPacked, nullptr, 3},
+    {"Version11ConvertedAndPackedInDebugOutputMode", Version11, 0, kNew, 0, k7z, 0, true, kPacked, nullptr, 3},
+    {"Version11DSFToolRefusesAndNothingIsPacked", Version11, 1, nullptr, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
+    {"Version11DSFToolWritesGarbageAndNothingIsPacked", Version11, 0, kGarbage, 0, k7z, 0, false, kEarlierDSF,
+     kConvertError, 1},
+    {"Version11SevenZipFailsAndTheDSFStaysUnpacked", Version11, 0, kNew, 2, k7z, 0, false, kNewDSF, kPackError, 2},
+    {"Version10SevenZipWritesNothing", Version10, 0, kNew, 0, nullptr, 0, false, kNewDSF, kPackError, 2},
+    {"Version10SevenZipWritesGarbage", Version10, 0, kNew, 0, "this is not an archive", 0, false, kNewDSF, kPackError,
+     2},
+    {"Version11ArchiveFailsSevenZipsTest", Version11, 0, kNew, 0, k7z, 2, false, kNewDSF, kPackError, 3},
 };
 
 class NewDSFConversion : public NewDSF, public ::testing::WithParamInterface<ConversionCase> {};
@@ -327,6 +346,7 @@ TEST_P(NewDSFConversion, ReplacesTheTileDSFOnlyWithANewOne) {
   tools.dsfToolWrites = c.dsfToolWrites;
   tools.sevenZipStatus = c.sevenZipStatus;
   tools.sevenZipWrites = c.sevenZipWrites;
+  tools.sevenZipTestStatus = c.sevenZipTestStatus;
   test::WriteFile(Base() + ".dsf", kEarlierDSF);
 
   WriteNewDSF(run.gen, run.ctx);
@@ -348,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewDSFConversion, ::testing::ValuesIn(kConversio
 
 TEST_F(NewDSF, FirstDSFOfATileThatFailsToConvertLeavesNoFile) {
   tools.dsfToolStatus = 1;
-  tools.dsfToolWrites = false;
+  tools.dsfToolWrites = nullptr;
   WriteNewDSF(run.gen, run.ctx);
   EXPECT_TRUE(FilesInTenDegreeFolder().empty());
 }

@@ -1,6 +1,7 @@
 // The overlay DSF step of a draped-polygon run: the text beside the tile's DSF, DSFTool's
 // conversion under a temporary name, the removal of the text, and the report of a conversion that
-// made no DSF, which leaves a DSF of an earlier run as it was.
+// made no DSF (nothing, or something that is no DSF), which leaves a DSF of an earlier run as it
+// was.
 
 #include "output/overlay_dsf.h"
 
@@ -29,12 +30,13 @@ class FakeDSFTool : public ToolRunner {
   int Run(const Command& command) override {
     commands.push_back(CommandLineText(command));
     textAtRun = test::ReadFile(command.at(3).text);
-    if (writesDSF) test::WriteFile(command.at(4).text, "XPLNEDSF new");
+    if (writesDSF) test::WriteFile(command.at(4).text, dsf);
     return status;
   }
 
   int status = 0;
   bool writesDSF = true;
+  std::string dsf = "XPLNEDSF new";  // what it writes
   std::vector<std::string> commands;
   std::string textAtRun;
 };
@@ -81,12 +83,16 @@ struct ConversionCase {
   bool writesDSF;
   bool debugOutput;
   bool reported;
+  const char* dsf = "XPLNEDSF new";  // what DSFTool writes
 };
 
+// A DSFTool that exits 0 after writing something that is no DSF fails as one that writes none.
 const ConversionCase kConversionCases[] = {
     {"Refused", 1, false, false, true},
     {"ExitsWithAnErrorAfterWriting", 2, true, false, true},
     {"ExitsCleanlyWithoutADSF", 0, false, false, true},
+    {"ExitsCleanlyWritingGarbage", 0, true, false, true, "this is not a DSF"},
+    {"ExitsCleanlyWritingAShortFile", 0, true, false, true, "XPLNE"},
     {"SucceedsInDebugOutputMode", 0, true, true, false},
     {"RefusedInDebugOutputMode", 1, false, true, true},
 };
@@ -99,6 +105,7 @@ TEST_P(OverlayConversion, NoDSFIsReportedTheEarlierDSFStaysAndTheTextGoesInEvery
   test::WriteFile(dsf, "XPLNEDSF of an earlier run");
   tool.status = c.status;
   tool.writesDSF = c.writesDSF;
+  tool.dsf = c.dsf;
   run.gen.flags.DebugOutput = c.debugOutput;
   WriteNewOverlayDSF(run.gen, run.ctx);
 

@@ -1,7 +1,7 @@
 // Which ".raw" files the new-mesh clean-up of a tile deletes from a folder of the user's
 // installation: DSFTool's rasters of that tile's text, and nothing of other tiles or programs.
 
-#include "output/raster_cleanup.h"
+#include "mesh/kept_dsf_text.h"
 
 #include <gtest/gtest.h>
 

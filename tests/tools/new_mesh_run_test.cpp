@@ -2,7 +2,8 @@
 // stand-in DSFTool behind the wine shim and the real 7za: the new tile converts back, covers its
 // square exactly once, keeps the old ground under overlay patches, and leaves the installation's
 // own files as they were; on a hand-made tile, the normals written come from the resolved
-// elevations.
+// elevations; with misbehaving tools (and for a draped-polygon run's overlay too), what earlier
+// runs wrote is replaced only by what is what it claims to be.
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,21 @@ class NewMeshRunFixture : public ::testing::Test {
     for (const std::string& problem : test::TileCoverProblems(triangles, -90, 33)) ADD_FAILURE() << problem;
   }
 
+  // A shell script standing in for DSFTool or 7-Zip; in its body REAL is the DSFTool stand-in and
+  // 7ZA the real 7za.
+  std::string Script(const std::string& name, std::string body) {
+    for (const auto& [word, program] : {std::pair<std::string, std::string>{"REAL", test::ToolPath("dsftool")},
+                                        std::pair<std::string, std::string>{"7ZA", "/usr/bin/7za"}}) {
+      for (std::size_t at = body.find(word); at != std::string::npos; at = body.find(word)) {
+        body.replace(at, word.size(), "\"" + program + "\"");
+      }
+    }
+    const fs::path path = dir / name;
+    test::WriteFile(path, "#!/bin/sh\n" + body + "\n");
+    fs::permissions(path, fs::perms::owner_all);
+    return path.string();
+  }
+
   test::TempDir dir;
   fs::path xplane = dir / "X-Plane";
   test::ScopedChdir chdir;
@@ -327,8 +343,10 @@ TEST_F(NewMeshRunFixture, TheNormalsOfACrossingPointComeFromTheResolvedElevation
   EXPECT_EQ(atThePlace, 4) << "both halves of A, B1 and B2";
 }
 
-// Outside programs that fail the way a user's may: DSFTool refusing the text or exiting 0
-// without a DSF, 7-Zip unable to pack. What earlier runs wrote stays as it was.
+// Outside programs that fail the way a user's may: DSFTool refusing the text, or exiting 0
+// without a DSF or after writing something else; 7-Zip unable to pack, or exiting 0 after
+// writing something that is no archive or a broken one (then the tile is written unpacked).
+// What earlier runs wrote is replaced only by files that are what they claim to be.
 struct FailingToolCase {
   const char* name;
   const char* dsfTool;     // the script's body; REAL is the stand-in, 7ZA the real 7za
@@ -341,21 +359,7 @@ struct FailingToolCase {
 std::string FailingToolCaseName(const ::testing::TestParamInfo<FailingToolCase>& info) { return info.param.name; }
 
 class NewMeshRunWithFailingTools : public NewMeshRunFixture,
-                                   public ::testing::WithParamInterface<FailingToolCase> {
- protected:
-  std::string Script(const std::string& name, std::string body) {
-    for (const auto& [word, program] : {std::pair<std::string, std::string>{"REAL", test::ToolPath("dsftool")},
-                                        std::pair<std::string, std::string>{"7ZA", "/usr/bin/7za"}}) {
-      for (std::size_t at = body.find(word); at != std::string::npos; at = body.find(word)) {
-        body.replace(at, word.size(), "\"" + program + "\"");
-      }
-    }
-    const fs::path path = dir / name;
-    test::WriteFile(path, "#!/bin/sh\n" + body + "\n");
-    fs::permissions(path, fs::perms::owner_all);
-    return path.string();
-  }
-};
+                                   public ::testing::WithParamInterface<FailingToolCase> {};
 
 TEST_P(NewMeshRunWithFailingTools, KeepWhatEarlierRunsWrote) {
   const FailingToolCase& c = GetParam();
@@ -397,10 +401,49 @@ INSTANTIATE_TEST_SUITE_P(
                         {"  An error occurred while converting new DSF 1",
                          "  An error occurred while converting exclude DSF 1"},
                         true, true},
+        FailingToolCase{"DSFToolWritesGarbage",
+                        "if [ \"$1\" = --text2dsf ]; then printf 'this is not a DSF' >\"$3\"; exit 0; fi; "
+                        "exec REAL \"$@\"",
+                        "exec 7ZA \"$@\"",
+                        {"  An error occurred while converting new DSF 1",
+                         "  An error occurred while converting exclude DSF 1"},
+                        true, true},
         FailingToolCase{"SevenZipCannotPack", "exec REAL \"$@\"",
                         "if [ \"$1\" = a ]; then exit 2; fi; exec 7ZA \"$@\"",
+                        {"  An error occurred while 7-zipping new DSF 1"}, false, false},
+        FailingToolCase{"SevenZipWritesGarbage", "exec REAL \"$@\"",
+                        "if [ \"$1\" = a ]; then printf 'this is not an archive' >\"$3\"; exit 0; fi; "
+                        "exec 7ZA \"$@\"",
+                        {"  An error occurred while 7-zipping new DSF 1"}, false, false},
+        FailingToolCase{"SevenZipWritesABrokenArchive", "exec REAL \"$@\"",
+                        "if [ \"$1\" = a ]; then 7ZA \"$@\" || exit; head -c 64 \"$3\" >\"$3.cut\"; "
+                        "mv \"$3.cut\" \"$3\"; exit 0; fi; exec 7ZA \"$@\"",
                         {"  An error occurred while 7-zipping new DSF 1"}, false, false}),
     FailingToolCaseName);
+
+// The draped-polygon road of the same faults: an overlay DSF of an earlier run is replaced only
+// by a DSF.
+using DrapedPolygonRun = NewMeshRunFixture;
+
+TEST_F(DrapedPolygonRun, KeepsTheEarlierOverlayWhenDSFToolWritesGarbage) {
+  const RunCase version{"XPlane11Packed", Version11, true};
+  Install(version);
+  Configure(version);
+  ctx.settings.cmboMethod = MethodDrapedPoly;
+  Run();
+  const std::string earlier = test::ReadFile(OutputDSF());
+  ASSERT_TRUE(earlier.starts_with("XPLNEDSF"));
+
+  ctx.paths.DSFToolPath = Script("dsftool", "printf 'this is not a DSF' >\"$3\"; exit 0");
+  Run();
+  const std::vector<std::string> status = ctx.statusLines();
+  EXPECT_NE(std::find(status.begin(), status.end(), "  An error occurred while converting new overlay DSF 1"),
+            status.end());
+  EXPECT_TRUE(test::ReadFile(OutputDSF()) == earlier);
+  for (const auto& entry : fs::directory_iterator(OutputDSF().parent_path())) {
+    EXPECT_EQ(entry.path().filename(), "+33-090.dsf") << "left behind: " << entry.path();
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Versions, NewMeshRun,
                          ::testing::Values(RunCase{"XPlane9", Version9, false},

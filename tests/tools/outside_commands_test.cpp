@@ -1,11 +1,14 @@
-// The outside commands as the program runs them, on this machine's stand-ins: 7-Zip unpacking and
-// packing a generated tile, and DSFTool started through the wine shim.
+// The outside commands as the program runs them, on this machine's stand-ins: 7-Zip unpacking a
+// generated tile from where it lies, packing and testing archives, and DSFTool started through
+// the wine shim.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "platform/dsftool_command.h"
+#include "platform/seven_zip_command.h"
 #include "platform/tool_process.h"
 #include "support/test_files.h"
 #include "tools/run_program.h"
@@ -29,10 +32,6 @@ class OutsideCommands : public ::testing::Test {
     ASSERT_TRUE(fs::is_regular_file(tile));
   }
 
-  Command Dsftool(const char* direction, const fs::path& in, const fs::path& out) const {
-    return {{"wine", false}, {ToolPath("dsftool"), true}, {direction, false}, {in.string(), true}, {out.string(), true}};
-  }
-
   TempDir dir;
   const fs::path root = dir / "X Plane 11";
   const fs::path folder = root / "Global Scenery/X-Plane 11 Global Scenery/Earth nav data/+30-090";
@@ -40,40 +39,50 @@ class OutsideCommands : public ::testing::Test {
   ToolProcess runner;
 };
 
-TEST_F(OutsideCommands, UnpackConvertAndPackAsTheProgramDoes) {
+TEST_F(OutsideCommands, UnpackConvertPackAndTestAsTheProgramDoes) {
   const std::string packedBytes = ReadFile(tile);
   ASSERT_NE(packedBytes.substr(0, 8), "XPLNEDSF") << "X-Plane 11 tiles are 7z-packed";
 
-  // Unpack: the tile takes the name .dsf.7z, 7-Zip extracts it under its own name.
-  fs::rename(tile, tile.string() + ".7z");
-  Command unpack = {{"7za", true}, {"e", false}, {"-o" + folder.string(), true}, {tile.string() + ".7z", true}};
-  ASSERT_EQ(runner.Run(unpack), 0);
-  ASSERT_EQ(ReadFile(tile).substr(0, 8), "XPLNEDSF");
+  // Unpack: 7-Zip knows the archive by its first bytes, so the tile is unpacked from where it
+  // lies, under its ".dsf" name, into a folder of the program's; the tile itself is only read.
+  const fs::path unpackFolder = dir / "program" / "quillmere-unpack";
+  fs::create_directories(unpackFolder);
+  ASSERT_EQ(runner.Run(SevenZipUnpackCommand("7za", unpackFolder.string(), tile.string())), 0);
+  const fs::path copy = unpackFolder / "+33-090.dsf";
+  ASSERT_EQ(ReadFile(copy).substr(0, 8), "XPLNEDSF");
+  EXPECT_EQ(ReadFile(tile), packedBytes);
 
-  // Convert through wine, as the program always starts DSFTool.
+  // Convert the copy through wine, as the program always starts DSFTool, into the text beside
+  // the tile: the raster goes beside the text.
   test::ScopedPathPrepend path(QUILLMERE_TOOLS_DIR);
-  ASSERT_EQ(runner.Run(Dsftool("--dsf2text", tile, tile.string() + ".txt")), 0);
+  ASSERT_EQ(runner.Run(DSFToolCommand(ToolPath("dsftool"), "--dsf2text", copy.string(), tile.string() + ".txt")), 0);
   const std::string text = ReadFile(tile.string() + ".txt");
   EXPECT_EQ(text.substr(text.size() - 17), "# Result code: 0\n");
   EXPECT_EQ(fs::file_size(tile.string() + ".txt.elevation.raw"), 131072u);
-  fs::remove(tile);
-  fs::rename(tile.string() + ".7z", tile);
   EXPECT_EQ(ReadFile(tile), packedBytes);
 
   // Back to a DSF in an output folder, then packed with the program's command form.
   const fs::path out = dir / "Custom Scenery" / "Test" / "Earth nav data" / "+30-090";
   fs::create_directories(out);
   const fs::path base = out / "+33-090";
-  ASSERT_EQ(runner.Run(Dsftool("--text2dsf", tile.string() + ".txt", base.string() + ".dsf")), 0);
-  const std::string plain = ReadFile(base.string() + ".dsf");
-  Command pack = {{"7za", true}, {"a", false}, {"-o" + out.string(), true}, {base.string() + ".dsf.7z", true},
-                  {base.string() + ".dsf", true}};
-  ASSERT_EQ(runner.Run(pack), 0);
+  const std::string dsf = base.string() + ".dsf", archive = base.string() + ".dsf.7z";
+  ASSERT_EQ(runner.Run(DSFToolCommand(ToolPath("dsftool"), "--text2dsf", tile.string() + ".txt", dsf)), 0);
+  const std::string plain = ReadFile(dsf);
+  ASSERT_EQ(runner.Run(SevenZipPackCommand("7za", out.string(), archive, dsf)), 0);
+
+  // 7-Zip's test passes the archive, and fails it once it is cut short (though it still begins
+  // like a 7z archive) or is no archive at all.
+  EXPECT_EQ(runner.Run(SevenZipTestCommand("7za", archive)), 0);
+  const std::string archiveBytes = ReadFile(archive);
+  const fs::path cut = dir / "cut.dsf.7z", garbage = dir / "garbage.dsf.7z";
+  test::WriteFile(cut, archiveBytes.substr(0, archiveBytes.size() / 2));
+  test::WriteFile(garbage, "this is not an archive");
+  EXPECT_NE(runner.Run(SevenZipTestCommand("7za", cut.string())), 0);
+  EXPECT_NE(runner.Run(SevenZipTestCommand("7za", garbage.string())), 0);
 
   // The archive holds one file named like the tile, with the same bytes.
   const fs::path check = dir / "check";
-  Command extract = {{"7za", true}, {"e", false}, {"-o" + check.string(), true}, {base.string() + ".dsf.7z", true}};
-  ASSERT_EQ(runner.Run(extract), 0);
+  ASSERT_EQ(runner.Run(SevenZipUnpackCommand("7za", check.string(), archive)), 0);
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(check)) ++files;
   EXPECT_EQ(files, 1u);
@@ -83,7 +92,9 @@ TEST_F(OutsideCommands, UnpackConvertAndPackAsTheProgramDoes) {
 TEST_F(OutsideCommands, AFailedConversionShowsInTheExitStatusThroughWine) {
   test::ScopedPathPrepend path(QUILLMERE_TOOLS_DIR);
   test::WriteFile(dir / "bad.newdsf.txt", "I\n800\nDSF2TEXT\n\nNOT_A_COMMAND\n");
-  EXPECT_NE(runner.Run(Dsftool("--text2dsf", dir / "bad.newdsf.txt", dir / "bad.dsf")), 0);
+  EXPECT_NE(runner.Run(DSFToolCommand(ToolPath("dsftool"), "--text2dsf", (dir / "bad.newdsf.txt").string(),
+                                      (dir / "bad.dsf").string())),
+            0);
   EXPECT_FALSE(fs::exists(dir / "bad.dsf"));
 }
 

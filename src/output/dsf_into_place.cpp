@@ -1,7 +1,6 @@
 #include "output/dsf_into_place.h"
 
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 
 #include "platform/dsftool_command.h"
@@ -9,8 +8,6 @@
 namespace qlr {
 
 namespace fs = std::filesystem;
-
-std::string TemporarySibling(const std::string& path) { return path + ".quillmere-new"; }
 
 bool IsNonEmptyFile(const std::string& path) {
   std::error_code ec;
@@ -27,19 +24,6 @@ bool ConvertTextToDSF(ToolRunner& runner, const std::string& dsfToolPath,
   if (status == 0 && IsNonEmptyFile(outputPath)) return true;
   RemoveQuietly(outputPath);
   return false;
-}
-
-void MoveIntoPlace(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (ec) {
-    throw std::runtime_error("Could not move \"" + from + "\" to \"" + to + "\": " + ec.message());
-  }
-}
-
-void RemoveQuietly(const std::string& path) {
-  std::error_code ec;
-  fs::remove(path, ec);
 }
 
 }  // namespace qlr

@@ -12,6 +12,7 @@
 #include <array>
 #include <string_view>
 
+#include "project/scenery_name.h"
 #include "project/settings.h"
 
 namespace qlr {
@@ -109,7 +110,7 @@ MainWindowControls BuildMainWindowControls(QWidget* form) {
 
   // Names and image counts on the left, image numbering and imagery latitude on the right.
   auto* lblSceneryName =
-      b.Label("lblSceneryName", "What do you want the scenery name to be?",
+      b.Label("lblSceneryName", QString::fromUtf8(SceneryNameCaption),
               Lines(SceneryNameHint1, "This will also be the prefix for your terrain and photo files."));
   c.txtSceneryName =
       b.Edit("txtSceneryName",

@@ -87,7 +87,8 @@ void TfrmMsg::SaveLogFile() {
   if (chosen.isEmpty()) return;
   const std::string fileName = LocalFileName(chosen);
   if (PathExists(fileName) && !ConfirmOverwrite(dialogs_, this)) return;
-  RunShowingErrors(dialogs_, this, [&] { WriteTextLines(fileName, Lines()); });
+  RunShowingErrors(dialogs_, this,
+                   [&] { WriteTextLines(fileName, Lines(), WriteMode::Replace); });
 }
 
 }  // namespace qlr

@@ -14,6 +14,7 @@
 #include "project/numbers.h"
 #include "project/program_state.h"
 #include "project/run_context.h"
+#include "project/text_file_writer.h"
 
 namespace qlr {
 
@@ -35,13 +36,13 @@ EdgePartColumns FreeEntry() {
 }
 
 void WriteGoodEdgeTrisDump(const EdgePartTable& table, int dsfIndex) {
-  DumpWriter out(DebugDumpName("dbg_goodedgetris", dsfIndex));
+  TextFileWriter out(DebugDumpName("dbg_goodedgetris", dsfIndex), WriteMode::Create);
   for (const EdgePartColumns& entry : table) {
     for (const VertexColumn& slot : entry) {
       if (slot[RowLon] == FreeSlotText()) continue;
       out << slot[RowLon] << ' ' << slot[RowLat] << ' ' << slot[RowElev] << ' '
           << slot[RowNormalX] << ' ' << slot[RowNormalZ];
-      out.EndLine();
+      out << '\n';
     }
   }
   out.Close();

@@ -7,6 +7,7 @@
 #include "project/numbers.h"
 #include "project/program_state.h"
 #include "project/run_context.h"
+#include "project/text_file_writer.h"
 
 namespace qlr {
 
@@ -25,10 +26,10 @@ bool IsWaterEdge(const VertexColumn& a, const VertexColumn& b, const VertexColum
 }
 
 void WriteWaterEdgeDump(const TwoDimStrArray& waterEdgeTris, int dsfIndex) {
-  DumpWriter out(DebugDumpName("dbg_wateredgetris", dsfIndex));
+  TextFileWriter out(DebugDumpName("dbg_wateredgetris", dsfIndex), WriteMode::Create);
   for (const VertexColumn& column : waterEdgeTris) {
     out << column[RowLon] << ' ' << column[RowLat] << ' ' << column[RowElev] << ' ';
-    out.EndLine();
+    out << '\n';
   }
   out.Close();
 }

@@ -51,7 +51,7 @@ std::size_t CoordinateTo(char* out, double value) { return TextCell::Number(valu
 
 }  // namespace
 
-AC3DText::AC3DText(std::string path) : out_(std::move(path)) {}
+AC3DText::AC3DText(std::string path) : out_(std::move(path), WriteMode::Replace) {}
 
 void AC3DText::WriteHeader(int kids) {
   out_ << "AC3Db\n";

@@ -1,12 +1,13 @@
 #pragma once
 // The AC3D model text ("AC3Db"): the header with its ten materials and the world object, then
 // polygon objects made of triangles. A tile's model runs to tens of megabytes, so the text goes
-// straight into one buffered file stream, line by line with LF line ends.
+// straight into the file writer's buffer, line by line with LF line ends. The model is made
+// under a temporary name and replaces a model of the same name only once it is complete.
 
 #include <string>
 #include <vector>
 
-#include "mesh/debug_dump.h"
+#include "project/text_file_writer.h"
 #include "project/text_tables.h"
 
 namespace qlr {
@@ -46,7 +47,8 @@ struct AC3DObject {
 
 class AC3DText {
  public:
-  // Creates or overwrites the file; throws std::runtime_error naming it when it cannot.
+  // Starts the model under a temporary name beside `path`; throws std::runtime_error naming
+  // the file when it cannot.
   explicit AC3DText(std::string path);
 
   // "AC3Db", the ten materials, "OBJECT world" and its kids count.
@@ -55,14 +57,16 @@ class AC3DText {
   // per triangle. Image surfaces give each vertex its texture S and T texts; debug surfaces give
   // the vertices of each triangle the pairs 1 0, 0 1 and 1 1 by their place.
   void WriteObject(const AC3DObject& object, const AC3DFrame& frame);
-  // Writes what is buffered and closes the file; throws when it cannot be written.
+  // Completes the model and moves it to its name, over an earlier model. Throws when it cannot
+  // be written or moved; the earlier model then stays, and so does it when the text is dropped
+  // without Close().
   void Close();
 
  private:
   void WriteVertex(const VertexColumn& vertex, int heightOffset, const AC3DFrame& frame);
   void WriteSurfaces(const AC3DObject& object);
 
-  DumpWriter out_;
+  TextFileWriter out_;
 };
 
 }  // namespace qlr

@@ -16,8 +16,9 @@ std::string AC3DModelFileName(const std::string& sceneryName, int dsfIndex);
 // Writes the model of tile gen.DSFIndex from the tile's tables, logging "Writing AC3D file <n>"
 // and "AC3D file <n> = <file name>" with the status line; sets gen.AC3DSceneryName and
 // gen.AC3DFileName. Coordinates are metres east of MarginWest and north of MarginSouth at the
-// area's centre latitude, the same for every tile of the run. Creates or overwrites the file;
-// throws std::runtime_error when it cannot be written.
+// area's centre latitude, the same for every tile of the run. The model replaces one of the
+// same name only once it is complete; throws std::runtime_error when it cannot be written, and
+// an earlier model then stays as it was.
 void WriteAC3DFile(Generation& gen, RunContext& ctx);
 
 }  // namespace qlr

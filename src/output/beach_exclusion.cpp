@@ -62,9 +62,10 @@ void AddBeachExclusion(Generation& gen, RunContext& ctx) {
     runner.Run(DSFToolCommand(dsfTool, "--dsf2text", exclusionDSF, oldText));
     ctx.LogMessage("Reading exclude DSF " + tileNumber, true);
     ReadExclusionText(exclusionDSF, oldText, gen.tables.DSFLines);
-    WriteTextLines(newText, MergedExclusionText(gen.tables.DSFLines, ExclusionLine(gen)));
+    WriteTextLines(newText, MergedExclusionText(gen.tables.DSFLines, ExclusionLine(gen)),
+                   WriteMode::Create);
   } else {
-    WriteTextLines(newText, NewExclusionText(gen));
+    WriteTextLines(newText, NewExclusionText(gen), WriteMode::Create);
   }
 
   ctx.LogMessage("Converting new exclude DSF " + tileNumber, true);

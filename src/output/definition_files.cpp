@@ -36,7 +36,7 @@ void WriteDefinitionFiles(Generation& gen, RunContext& ctx, const DefinitionFile
       // The scenery name may hold "\" or "/": the whole path is turned, not only the folder, so
       // the file lands where its definition line points.
       const std::string fileName = image.baseName + std::string(kind.fileExtension);
-      WriteTextLines(SlashedPath(folder + "\\" + fileName), lines(image));
+      WriteTextLines(SlashedPath(folder + "\\" + fileName), lines(image), WriteMode::Replace);
       gen.DefLines[static_cast<std::size_t>(r) * columns + static_cast<std::size_t>(c)] =
           std::string(kind.defLinePrefix) + fileName;
     }

@@ -36,8 +36,9 @@ using DefinitionLines = std::function<std::vector<std::string>(const ImageDefini
 
 // Makes the scenery folder and the kind's folder (logging what cannot be made), logs the
 // writing message, then writes one file per image, rows from the south and columns from the
-// west, and fills gen.DefLines. Throws std::runtime_error when a file cannot be written; the
-// files written before it stay.
+// west, and fills gen.DefLines. A file of an earlier run is replaced only once its new text is
+// complete. Throws std::runtime_error when a file cannot be written; the files written before
+// it stay, and so does the earlier version of the one that failed.
 void WriteDefinitionFiles(Generation& gen, RunContext& ctx, const DefinitionFileKind& kind,
                           const DefinitionLines& lines);
 

@@ -1,7 +1,6 @@
 #include "output/dsf_into_place.h"
 
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 
 #include "platform/dsftool_command.h"
@@ -11,8 +10,6 @@ namespace qlr {
 
 namespace fs = std::filesystem;
 
-std::string TemporarySibling(const std::string& path) { return path + ".quillmere-new"; }
-
 bool ConvertTextToDSF(ToolRunner& runner, const std::string& dsfToolPath,
                       const std::string& textPath, const std::string& outputPath) {
   // A file left by an interrupted earlier attempt must not pass for this conversion's result.
@@ -21,19 +18,6 @@ bool ConvertTextToDSF(ToolRunner& runner, const std::string& dsfToolPath,
   if (status == 0 && FileBeginsWith(outputPath, DSFSignature)) return true;
   RemoveQuietly(outputPath);
   return false;
-}
-
-void MoveIntoPlace(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (ec) {
-    throw std::runtime_error("Could not move \"" + from + "\" to \"" + to + "\": " + ec.message());
-  }
-}
-
-void RemoveQuietly(const std::string& path) {
-  std::error_code ec;
-  fs::remove(path, ec);
 }
 
 }  // namespace qlr

@@ -22,7 +22,7 @@ std::string_view FromTextureWord(std::string_view line) {
 }
 
 // The words of `rest`, each after one blank.
-void WriteWords(std::string_view rest, BufferedTextFile& out) {
+void WriteWords(std::string_view rest, TextFileWriter& out) {
   std::size_t i = 0;
   while (i < rest.size()) {
     const std::size_t start = i;
@@ -36,7 +36,7 @@ void WriteWords(std::string_view rest, BufferedTextFile& out) {
 }  // namespace
 
 void WriteEdgePartLines(const EdgePartColumns& entry, std::string_view textureLine,
-                        BufferedTextFile& out) {
+                        TextFileWriter& out) {
   const std::string_view texture = FromTextureWord(textureLine);
   for (const VertexColumn& slot : entry) {
     if (slot[RowLon].Parse() == NoValue) continue;

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "output/buffered_text_file.h"
+#include "project/text_file_writer.h"
 #include "project/text_tables.h"
 
 namespace qlr {
@@ -14,6 +14,6 @@ namespace qlr {
 // triangle's texture line from word 7 on. The texture words keep each line as long as the
 // patch's own vertex lines, whatever number of values the patch declares.
 void WriteEdgePartLines(const EdgePartColumns& entry, std::string_view textureLine,
-                        BufferedTextFile& out);
+                        TextFileWriter& out);
 
 }  // namespace qlr

@@ -2,10 +2,10 @@
 
 #include "mesh/dsf_text_line.h"
 #include "mesh/import_progress.h"
-#include "output/buffered_text_file.h"
 #include "output/new_patches.h"
 #include "output/patch_rewrite.h"
 #include "project/numbers.h"
+#include "project/text_file_writer.h"
 
 namespace qlr {
 
@@ -28,7 +28,7 @@ bool IsResultLine(std::string_view line) {
 
 class NewDSFTextPass {
  public:
-  NewDSFTextPass(Generation& gen, BufferedTextFile& out)
+  NewDSFTextPass(Generation& gen, TextFileWriter& out)
       : gen_(gen),
         lines_(gen.tables.DSFLines),
         out_(out),
@@ -61,7 +61,7 @@ class NewDSFTextPass {
  private:
   Generation& gen_;
   const TextLines& lines_;
-  BufferedTextFile& out_;
+  TextFileWriter& out_;
   PatchRewriteInput rewriteInput_{gen_.tables.DSFLines,
                                   gen_.tables.BadEdgePointIndex,
                                   gen_.tables.GoodEdgeTris,
@@ -75,7 +75,7 @@ class NewDSFTextPass {
 }  // namespace
 
 void WriteNewDSFText(Generation& gen, RunContext& ctx, const std::string& path) {
-  BufferedTextFile out(path);
+  TextFileWriter out(path, WriteMode::Create);
   ctx.SetupProgress(0, kProgressMaximum, 1);
   {
     NewDSFTextPass pass(gen, out);

@@ -9,7 +9,7 @@ namespace qlr {
 
 namespace {
 
-void WritePatch(const Generation& gen, const ColumnRange& block, int k, BufferedTextFile& out) {
+void WritePatch(const Generation& gen, const ColumnRange& block, int k, TextFileWriter& out) {
   out.WriteLine("BEGIN_PATCH " + FormatNumber(k + gen.tables.TerrainDefCount - 1, 1, 0) + " " +
                 gen.settings.txtNearLOD + " " + gen.settings.txtFarLOD + " " +
                 gen.flags.PatchFlags + " 7");
@@ -25,7 +25,7 @@ void WritePatch(const Generation& gen, const ColumnRange& block, int k, Buffered
 
 }  // namespace
 
-void WriteNewPatches(const Generation& gen, BufferedTextFile& out) {
+void WriteNewPatches(const Generation& gen, TextFileWriter& out) {
   const int lonImages = gen.globals.LonImages;
   const int latImages = gen.globals.LatImages;
   const ImageBlockIndex index(gen.tables.FinalGoodTris, lonImages, latImages);

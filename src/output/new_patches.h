@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "output/buffered_text_file.h"
 #include "project/program_state.h"
+#include "project/text_file_writer.h"
 
 namespace qlr {
 
@@ -20,6 +20,6 @@ inline constexpr std::size_t NewPatchPrimitiveLines = 252;
 //   column, "END_PATCH".
 // k counts every image of the grid, so an image without triangles (or without a block) writes
 // nothing and the later images still name their own definitions.
-void WriteNewPatches(const Generation& gen, BufferedTextFile& out);
+void WriteNewPatches(const Generation& gen, TextFileWriter& out);
 
 }  // namespace qlr

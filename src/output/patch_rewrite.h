@@ -20,7 +20,7 @@
 
 #include "mesh/dsf_walk.h"
 #include "mesh/triangle_selection.h"
-#include "output/buffered_text_file.h"
+#include "project/text_file_writer.h"
 #include "project/text_lines.h"
 #include "project/text_tables.h"
 
@@ -39,7 +39,7 @@ struct PatchRewriteInput {
 // patch to patch.
 class PatchRewriter {
  public:
-  PatchRewriter(const PatchRewriteInput& input, BufferedTextFile& out)
+  PatchRewriter(const PatchRewriteInput& input, TextFileWriter& out)
       : in_(input), out_(out) {}
 
   // Writes the rewritten patch headed by line `patchLine` (a "BEGIN_PATCH" line) and returns
@@ -61,7 +61,7 @@ class PatchRewriter {
   void WriteKeptLines();
 
   const PatchRewriteInput in_;
-  BufferedTextFile& out_;
+  TextFileWriter& out_;
   std::size_t edgeEntry_ = 0;
 
   std::size_t patchLine_ = 0;

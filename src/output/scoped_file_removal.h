@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "output/dsf_into_place.h"
+#include "project/file_replacement.h"
 
 namespace qlr {
 

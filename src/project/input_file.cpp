@@ -133,7 +133,7 @@ std::optional<std::string> SaveInputFile(const std::string& chosenFileName,
   std::string fileName = InputFileName(chosenFileName);
   if (PathExists(fileName) && !confirmOverwrite()) return std::nullopt;
   log.AddMessage("Saving input file " + fileName, false);
-  WriteTextLines(fileName, InputFileLines(settings, paths));
+  WriteTextLines(fileName, InputFileLines(settings, paths), WriteMode::Replace);
   log.AddMessage("Input file saved", true);
   return fileName;
 }

@@ -22,8 +22,9 @@ void ReadInputFile(const std::string& fileName, Settings& settings, ToolPaths& p
 
 // Saves the settings and the tool paths to the chosen name with its extension replaced by
 // ".txt". When that file exists, confirmOverwrite (the window's "Overwrite?" question) decides;
-// declined or an empty chosen name writes and logs nothing and gives no name. Returns the name
-// written. Throws std::runtime_error when the file cannot be written.
+// declined or an empty chosen name writes and logs nothing and gives no name. An existing file
+// is replaced only once the new one is complete. Returns the name written. Throws
+// std::runtime_error when the file cannot be written; the earlier file then stays as it was.
 std::optional<std::string> SaveInputFile(const std::string& chosenFileName,
                                          const Settings& settings, const ToolPaths& paths,
                                          MessageLog& log,

@@ -5,10 +5,20 @@
 
 #include "project/file_checks.h"
 #include "project/numbers.h"
+#include "project/scenery_name.h"
 
 namespace qlr {
 
 namespace {
+
+// Names the field as the window's caption shows it.
+const std::string& SceneryNameMessage() {
+  static const std::string message =
+      "Your scenery name must name a folder inside Custom Scenery.  Please correct the field \"" +
+      std::string(SceneryNameCaption) +
+      "\": it may hold sub-folders, but no \"..\" part and no \"/\" or \"\\\" at its start.";
+  return message;
+}
 
 // The message of the first failing check, or nothing.
 const char* FirstFailure(const Settings& s, const ToolPaths& p) {
@@ -22,6 +32,10 @@ const char* FirstFailure(const Settings& s, const ToolPaths& p) {
              "the generate the scenery files.";
     }
   }
+
+  // Input files are shared between users: a crafted name must not send a run's files out of
+  // "Custom Scenery", into the installed default scenery say.
+  if (!SceneryNameStaysInside(s.txtSceneryName)) return SceneryNameMessage().c_str();
 
   auto anyPathIs = [&](const std::string& value) {
     return p.XPlanePath == value || p.DSFToolPath == value ||

@@ -18,7 +18,7 @@ void ReadPathsFile(const std::string& path, ToolPaths& paths) {
 void SavePathsFile(const std::string& path, const ToolPaths& paths, MessageLog& log) {
   std::vector<std::string> lines{"#### Quillmere Path Settings ####", ""};
   for (std::string& line : PathsSectionLines(paths)) lines.push_back(std::move(line));
-  WriteTextLines(path, lines);
+  WriteTextLines(path, lines, WriteMode::Replace);
   log.AddMessage("Paths file saved", true);
 }
 

@@ -17,8 +17,9 @@ inline constexpr std::string_view PathsFileName = "qlrpaths.dat";
 // cannot be read.
 void ReadPathsFile(const std::string& path, ToolPaths& paths);
 
-// Creates or overwrites the paths file, then logs "Paths file saved" with the status line.
-// Throws std::runtime_error when the file cannot be written.
+// Writes the paths file anew (replacing the one there only once the new one is complete), then
+// logs "Paths file saved" with the status line. Throws std::runtime_error when the file cannot
+// be written; the earlier file then stays as it was.
 void SavePathsFile(const std::string& path, const ToolPaths& paths, MessageLog& log);
 
 }  // namespace qlr

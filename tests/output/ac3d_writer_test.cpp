@@ -1,6 +1,7 @@
 // The AC3D model of one tile: the whole text of a small grid, the modes (debug output, single
 // image, image type, start numbers), the debug objects with their heights and materials, the
-// file name, overwriting and a file that cannot be written.
+// file name, replacing an earlier model, and a model that cannot be written (a full disk keeps
+// the earlier model).
 
 #include "output/ac3d_writer.h"
 
@@ -13,8 +14,10 @@
 
 #include "output/ac3d_fixtures.h"
 #include "output/output_fixtures.h"
+#include "project/file_replacement.h"
 #include "project/geo.h"
 #include "project/numbers.h"
+#include "support/file_size_limit.h"
 
 namespace qlr {
 namespace {
@@ -277,14 +280,33 @@ TEST_F(AC3DWriter, TheSecondTileOverwritesAnEarlierModelOfItsName) {
   EXPECT_TRUE(text.starts_with("AC3Db\n"));
   EXPECT_EQ(text.find('#'), std::string::npos);
   EXPECT_FALSE(fs::exists(run.dir / "Test_DSF1_AC3D.ac"));
+  EXPECT_FALSE(fs::exists(TemporarySibling((run.dir / "Test_DSF2_AC3D.ac").string())));
   EXPECT_EQ(run.gen.AC3DFileName, "Test_DSF2_AC3D.ac");
 }
 
+// A folder stands at the model's name: the complete model cannot be moved there.
 TEST_F(AC3DWriter, AModelThatCannotBeWrittenRaises) {
   OneTriangleInTheFirstCell();
   fs::create_directories(run.dir / "Test_DSF1_AC3D.ac");
   EXPECT_THROW(WriteAC3DFile(run.gen, run.ctx), std::runtime_error);
   EXPECT_EQ(run.ctx.logLines().back(), "AC3D file 1 = Test_DSF1_AC3D.ac");
+  EXPECT_TRUE(fs::is_directory(run.dir / "Test_DSF1_AC3D.ac"));
+  EXPECT_FALSE(fs::exists(TemporarySibling((run.dir / "Test_DSF1_AC3D.ac").string())));
+}
+
+// The disk fills up while the model is written (in its header already): the model of an
+// earlier run stays as it was, the model cut short is gone, and the error reaches the driver.
+TEST_F(AC3DWriter, AFullDiskKeepsTheEarlierModel) {
+  OneTriangleInTheFirstCell();
+  const fs::path model = run.dir / "Test_DSF1_AC3D.ac";
+  test::WriteFile(model, "AC3Db\nan earlier run's model\n");
+  {
+    const test::ScopedFileSizeLimit fullDisk(256);
+    EXPECT_THROW(WriteAC3DFile(run.gen, run.ctx), std::runtime_error);
+  }
+  EXPECT_EQ(run.ctx.logLines(), (Lines{"Writing AC3D file 1", "AC3D file 1 = Test_DSF1_AC3D.ac"}));
+  EXPECT_EQ(test::ReadFile(model), "AC3Db\nan earlier run's model\n");
+  EXPECT_FALSE(fs::exists(TemporarySibling(model.string())));
 }
 
 TEST(AC3DModelFileName, SceneryNameTileNumberAndSuffix) {

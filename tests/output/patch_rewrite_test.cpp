@@ -197,7 +197,7 @@ TEST_P(PatchRewrite, WritesWhatStaysOfThePatches) {
 
     test::TempDir dir;
     const std::string path = (dir / "out.txt").string();
-    BufferedTextFile out(path);
+    TextFileWriter out(path, WriteMode::Create);
     const PatchRewriteInput input{lines, c.anchors, c.entries, {0, 1, 0, 1}, c.useOverlays,
                                   c.coverWater};
     PatchRewriter rewriter(input, out);
@@ -222,7 +222,7 @@ TEST(PatchRewriteEnd, ReturnsTheLineAfterThePatch) {
   lines.LoadText(kPatch + "\n" + kList + "\n" + kOutside[0] + "\n" + kOutside[1] + "\n" +
                  kOutside[2] + "\n" + kEndPrim + "\n" + kEndPatch + "\nTERRAIN_DEF after\n");
   test::TempDir dir;
-  BufferedTextFile out((dir / "out.txt").string());
+  TextFileWriter out((dir / "out.txt").string(), WriteMode::Create);
   const std::vector<std::int32_t> anchors;
   const EdgePartTable entries;
   PatchRewriter rewriter({lines, anchors, entries, {0, 1, 0, 1}, false, false}, out);

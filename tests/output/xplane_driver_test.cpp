@@ -1,6 +1,7 @@
 // The X-Plane run driver from end to end: a draped-polygon run over a generated X-Plane 11
-// installation with the stand-in DSFTool behind the wine shim, the gate, the new-mesh frame, a
-// failing step, and the closing line's elapsed time.
+// installation with the stand-in DSFTool behind the wine shim, the gate (also for a scenery name
+// that leads out of Custom Scenery), the new-mesh frame, a failing step, and the closing line's
+// elapsed time.
 
 #include "output/xplane_driver.h"
 
@@ -192,6 +193,39 @@ TEST_F(XPlaneRun, DrapedPolygonsFromEndToEnd) {
   EXPECT_EQ(gen.tools, nullptr);
   EXPECT_TRUE(gen.DefLines.empty());
   EXPECT_EQ(gen.DSFIndex, 1);
+}
+
+// A scenery name from a shared input file that climbs out of "Custom Scenery" into the default
+// scenery, where the overlay DSFs would take the installed tiles' place: enough ".." parts to
+// reach the root from any folder the name is joined to (the scenery folder, its "polygons"
+// folder), then the default scenery's path from the root. The input checks stop the run before
+// anything is written, and the installation stays as it was.
+TEST_F(XPlaneRun, DrapedPolygonsRefuseASceneryNameOutsideCustomScenery) {
+  InstallTiles();
+  std::string toRoot;
+  for (int i = 0; i < 64; ++i) toRoot += "../";
+  ctx.settings.txtSceneryName = toRoot + fs::absolute(xplane).relative_path().string() +
+                                "/Global Scenery/X-Plane 11 Global Scenery";
+  const test::FileTree before = test::ReadFileTree(xplane);
+  GenerateXPlane(gen, ctx);
+
+  const Entries log = ctx.logEntries();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_TRUE(log[0].text.starts_with(
+      "Your scenery name must name a folder inside Custom Scenery.  Please correct the field "
+      "\"What do you want the scenery name to be?\""))
+      << log[0].text;
+  EXPECT_TRUE(log[0].showStatus);
+
+  const test::FileTree after = test::ReadFileTree(xplane);
+  std::set<std::string> namesBefore, namesAfter;
+  for (const auto& [name, bytes] : before) namesBefore.insert(name);
+  for (const auto& [name, bytes] : after) namesAfter.insert(name);
+  EXPECT_EQ(namesAfter, namesBefore);
+  EXPECT_TRUE(after == before) << "an installed file was changed";
+  EXPECT_TRUE(fs::is_empty(xplane / "Custom Scenery"));
+  EXPECT_EQ(gen.tools, nullptr);
 }
 
 TEST_F(XPlaneRun, DrapedPolygonsGoOnWithoutTilesAndIgnoreCancel) {

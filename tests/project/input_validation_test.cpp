@@ -8,6 +8,7 @@
 
 #include "project/project_fixtures.h"
 #include "project/recording_run_context.h"
+#include "support/case_name.h"
 
 namespace qlr {
 namespace {
@@ -30,6 +31,10 @@ const char* const kImageCounts =
     "and try again.";
 const char* const kComma = "You must use a period (\".\") for decimation, not a comma (\",\").";
 const char* const kBadPath = "One of your paths is set incorrectly.  Check them and try again.";
+const char* const kSceneryName =
+    "Your scenery name must name a folder inside Custom Scenery.  Please correct the field "
+    "\"What do you want the scenery name to be?\": it may hold sub-folders, but no \"..\" part "
+    "and no \"/\" or \"\\\" at its start.";
 
 struct ValidationCase {
   const char* name;
@@ -68,6 +73,18 @@ const std::vector<ValidationCase>& Cases() {
        },
        nullptr},
       {"scenery name of one blank", [](S& s, P&, const T&) { s.txtSceneryName = " "; }, nullptr},
+      {"empty far LOD before a scenery name outside Custom Scenery",
+       [](S& s, P&, const T&) {
+         s.txtFarLOD = "";
+         s.txtSceneryName = "../x";
+       },
+       kEmpty},
+      {"scenery name outside Custom Scenery before a path not found",
+       [](S& s, P& p, const T&) {
+         s.txtSceneryName = "../x";
+         p.XPlanePath = "Not Found";
+       },
+       kSceneryName},
       {"X-Plane not found", [](S&, P& p, const T&) { p.XPlanePath = "Not Found"; }, kNotSelected},
       {"DSFTool not found before a blank path",
        [](S&, P& p, const T&) {
@@ -162,6 +179,54 @@ TEST(InputValidationTest, ReportsTheFirstFailingCheck) {
     EXPECT_EQ(s, before) << c.name;
   }
 }
+
+struct SceneryNameCase {
+  std::string name;
+  bool allowed;
+};
+
+class SceneryNameValidation : public ::testing::TestWithParam<SceneryNameCase> {};
+
+// Sub-folders stay allowed; a name whose folder would not lie below "Custom Scenery" is refused
+// with its message, logged once with the status line.
+TEST_P(SceneryNameValidation, OnlyFoldersBelowCustomSceneryPass) {
+  const test::ToolSetup tools;
+  Settings s = test::ValidSettings();
+  s.txtSceneryName = GetParam().name;
+  RecordingRunContext log;
+  EXPECT_EQ(ValidateInputs(s, tools.paths(), log), GetParam().allowed);
+  const std::vector<LogEntry> expected =
+      GetParam().allowed ? std::vector<LogEntry>{} : std::vector<LogEntry>{{kSceneryName, true}};
+  EXPECT_EQ(log.logEntries(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SceneryNameValidation,
+    ::testing::Values(
+        SceneryNameCase{"MyScenery", true}, SceneryNameCase{"Area\\Part", true},
+        SceneryNameCase{"Area/Part", true},
+        // An empty part or a "." part leaves the folder where it was.
+        SceneryNameCase{"a//b", true}, SceneryNameCase{"Area/Part/", true},
+        SceneryNameCase{"./MyScenery", true}, SceneryNameCase{"Area/./Part", true},
+        // Dots that are not a whole part are plain names.
+        SceneryNameCase{"..MyScenery", true}, SceneryNameCase{"My..Scenery", true},
+        SceneryNameCase{"...", true}, SceneryNameCase{".hidden", true},
+        // A drive letter is only a folder name here.
+        SceneryNameCase{"C:\\Scenery", true},
+        SceneryNameCase{"/tmp/x", false}, SceneryNameCase{"\\tmp\\x", false},
+        SceneryNameCase{"..", false}, SceneryNameCase{"../x", false},
+        SceneryNameCase{"a/../../b", false}, SceneryNameCase{"a/../b", false},
+        SceneryNameCase{"a/..", false}, SceneryNameCase{"..\\Global Scenery", false},
+        SceneryNameCase{"../../Global Scenery/X-Plane 11 Global Scenery", false},
+        // "Custom Scenery" itself.
+        SceneryNameCase{".", false}, SceneryNameCase{"./", false}, SceneryNameCase{"./.", false},
+        // The system would read only what comes before the NUL: "..".
+        SceneryNameCase{std::string("..\0x", 4), false},
+        SceneryNameCase{std::string("My\0Scenery", 10), false}),
+    [](const auto& info) {
+      return std::string(info.param.allowed ? "allowed_" : "refused_") +
+             test::CaseName(info.param.name);
+    });
 
 }  // namespace
 }  // namespace qlr

@@ -66,4 +66,14 @@ std::vector<std::string> ReadLines(const fs::path& path) {
   return lines;
 }
 
+FileTree ReadFileTree(const fs::path& folder) {
+  FileTree files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[fs::relative(entry.path(), folder).string()] = ReadFile(entry.path());
+    }
+  }
+  return files;
+}
+
 }  // namespace qlr::test

@@ -1,8 +1,9 @@
 #pragma once
 // Helpers for tests that touch the file system: a temporary folder removed afterwards, a scoped
-// change of the working directory, and whole-file reads and writes.
+// change of the working directory, and whole-file (and whole-tree) reads and writes.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,5 +57,10 @@ void WriteFile(const std::filesystem::path& path, const std::string& text);
 std::string ReadFile(const std::filesystem::path& path);
 // The lines of a file (LF line ends removed).
 std::vector<std::string> ReadLines(const std::filesystem::path& path);
+
+// Every file below a folder with its bytes, by path relative to the folder: what a run may not
+// change, compared before and after.
+using FileTree = std::map<std::string, std::string>;
+FileTree ReadFileTree(const std::filesystem::path& folder);
 
 }  // namespace qlr::test

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,6 @@ namespace qlr {
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
 
 struct RunCase {
   const char* name;
@@ -34,17 +32,6 @@ struct RunCase {
 };
 
 std::string RunCaseName(const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; }
-
-// Every file under a folder with its bytes, by path relative to the folder.
-Files Snapshot(const fs::path& folder) {
-  Files files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) {
-      files[fs::relative(entry.path(), folder).string()] = test::ReadFile(entry.path());
-    }
-  }
-  return files;
-}
 
 // Twice the image area, 0.5 by 0.4 degrees, in square billionths of a degree.
 constexpr std::int64_t kAreaDoubleArea = 2 * (dsf::kUnit / 2) * (dsf::kUnit * 2 / 5);
@@ -207,7 +194,7 @@ TEST_P(NewMeshRun, ReplacesTheGroundInsideTheArea) {
   const RunCase& c = GetParam();
   Install(c);
   Configure(c);
-  const Files before = Snapshot(xplane);
+  const test::FileTree before = test::ReadFileTree(xplane);
   Run();
 
   // X-Plane 10 and 11 get a packed tile, whatever form the installed one had.
@@ -219,7 +206,7 @@ TEST_P(NewMeshRun, ReplacesTheGroundInsideTheArea) {
   EXPECT_EQ(SummedDoubleArea(InsideTheArea(ground)), kAreaDoubleArea);
   EXPECT_NE(text.find("TERRAIN_DEF terrain/Test_2_2.ter"), std::string::npos);
 
-  const Files after = Snapshot(xplane);
+  const test::FileTree after = test::ReadFileTree(xplane);
   for (const auto& [path, bytes] : before) {
     const auto it = after.find(path);
     ASSERT_NE(it, after.end()) << path << " was removed";

@@ -1,0 +1,21 @@
+#pragma once
+// What a scenery name may be. The name is joined to the installation's "Custom Scenery" folder
+// to make the scenery's own folder (a "\" or "/" in it makes sub-folders), and it begins the
+// name of every AC3D model in the program's folder. Input files are shared between users, so a
+// name must not lead a run to write anywhere else.
+
+#include <string_view>
+
+namespace qlr {
+
+// The caption of the scenery name's field in the main window, by which messages name it.
+inline constexpr std::string_view SceneryNameCaption = "What do you want the scenery name to be?";
+
+// True when the folder the name makes lies below "Custom Scenery": once "\" reads as "/", the
+// name does not start with "/", has no ".." part (a ".." after a folder that is a link can lead
+// anywhere) and is not made of "." and empty parts only (that would be "Custom Scenery" itself,
+// where the scenery's folders would mix with every package's). It holds no NUL character
+// either: the system would cut the name there, after this check has seen the whole of it.
+bool SceneryNameStaysInside(std::string_view name);
+
+}  // namespace qlr

@@ -38,3 +38,15 @@ include([==[${discovery}]==])
   list(APPEND includes "${guard}")
   set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES "${includes}")
 endfunction()
+
+# The tests' own code (mostly GoogleTest's and Qt Test's macros) costs the compiler far more for
+# its debug information than for anything else. With QUILLMERE_LEAN_TESTS (the i386 and
+# sanitizer builds of scripts/setup) it is built without; the program's own code is always built
+# as the build type says.
+option(QUILLMERE_LEAN_TESTS "Build the tests' own code without debug information" OFF)
+
+function(quillmere_test_code target)
+  if(QUILLMERE_LEAN_TESTS)
+    target_compile_options(${target} PRIVATE -g0)
+  endif()
+endfunction()

@@ -39,14 +39,19 @@ include([==[${discovery}]==])
   set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES "${includes}")
 endfunction()
 
-# The tests' own code (mostly GoogleTest's and Qt Test's macros) costs the compiler far more for
-# its debug information than for anything else. With QUILLMERE_LEAN_TESTS (the i386 and
-# sanitizer builds of scripts/setup) it is built without; the program's own code is always built
-# as the build type says.
-option(QUILLMERE_LEAN_TESTS "Build the tests' own code without debug information" OFF)
+# The test files themselves (*_test.cpp: mostly GoogleTest's and Qt Test's macros) are built
+# without optimisation and without debug information: both cost the compiler far more there than
+# anywhere else (a whole x86-64 build took about 40 % less time without them), and a test spends
+# its time elsewhere: in the program's own code, and in the tests' generators and the plain
+# reference versions of steps, which are built as the build type says. QUILLMERE_LEAN_TESTS=OFF
+# builds the test files as the build type says too, for stepping through a test in a debugger.
+option(QUILLMERE_LEAN_TESTS "Build the test files without optimisation and debug information" ON)
 
 function(quillmere_test_code target)
-  if(QUILLMERE_LEAN_TESTS)
-    target_compile_options(${target} PRIVATE -g0)
+  if(NOT QUILLMERE_LEAN_TESTS)
+    return()
   endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "_test\\.cpp$")
+  set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "-O0;-g0")
 endfunction()

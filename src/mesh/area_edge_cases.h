@@ -43,27 +43,15 @@
 // corner with 1, 2 or more than 6 points) gives no triangle: the triangle keeps no outside part.
 // For the typical shapes every triangle turns clockwise seen from above, north up.
 
-#include <array>
 #include <cstddef>
 
 #include "mesh/area_edge_crossings.h"
 #include "mesh/area_rect.h"
+#include "mesh/outside_triangles.h"
 #include "mesh/point_list.h"
 #include "mesh/triangle_clip.h"
 
 namespace qlr {
-
-using OutsideTriangle = std::array<MeshPoint, 3>;
-
-struct OutsideTriangles {
-  static constexpr std::size_t Capacity = 4;
-  std::array<OutsideTriangle, Capacity> items{};
-  std::size_t count = 0;
-
-  void Add(const MeshPoint& a, const MeshPoint& b, const MeshPoint& c) {
-    items[count++] = {a, b, c};
-  }
-};
 
 // Whether the table lists the shape (c, n).
 bool IsListedAreaEdgeShape(int corners, std::size_t points);

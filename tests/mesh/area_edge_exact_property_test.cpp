@@ -38,6 +38,10 @@ enum class Placing {
   OnAHalfGrid,       // multiples of 0.5: on the sides, at the corners, along the sides
   SnappedToTheSides, // some vertices exactly on a side or a corner, the others anywhere
   NineDecimals,      // as a tile's text gives them, around an area of nine-decimal edges
+  ThroughACorner,    // the second vertex mirrors the first through an area corner, so that
+                     // their edge passes the corner within rounding, around a tile's area
+  HairsFromTheSides, // as NineDecimals, but the area's east edge is made from three image
+                     // spans (-88.70000000000002): vertices at -88.7 lie a hair inside it
 };
 
 struct PropertyCase {
@@ -57,7 +61,9 @@ TEST_P(AreaEdgeExactProperty, OutsidePartsCoverExactly) {
   std::string firstFailure;
   for (int n = 0; n < c.triangles; ++n) {
     AreaRect r{2, 4, 2, 4};
-    if (c.placing == Placing::NineDecimals) r = {-89.0, -88.7, 33.05, 33.25};
+    if (c.placing == Placing::NineDecimals || c.placing == Placing::ThroughACorner)
+      r = {-89.0, -88.7, 33.05, 33.25};
+    if (c.placing == Placing::HairsFromTheSides) r = {-89.0, 3 * (-88.9 - -89.0) + -89.0, 33.05, 33.25};
     const double spanX = r.east - r.west, spanY = r.north - r.south;
     // Triangles up to three times the area's size, so that they often hold two or more of its
     // corners or the whole of it.
@@ -76,8 +82,11 @@ TEST_P(AreaEdgeExactProperty, OutsidePartsCoverExactly) {
         case Placing::OnAHalfGrid:
           p = {grid(random) * 0.5, grid(random) * 0.5};
           break;
+        case Placing::ThroughACorner:
+          break;
         case Placing::SnappedToTheSides:
         case Placing::NineDecimals:
+        case Placing::HairsFromTheSides:
           if (unit(random) < 0.5) {
             const int side = pick(random);
             if (side == 0) p.x = r.west;
@@ -87,13 +96,18 @@ TEST_P(AreaEdgeExactProperty, OutsidePartsCoverExactly) {
             if (unit(random) < 0.25) p = {unit(random) < 0.5 ? r.west : r.east,
                                           unit(random) < 0.5 ? r.south : r.north};
           }
-          if (c.placing == Placing::NineDecimals) {
+          if (c.placing != Placing::SnappedToTheSides) {
             p.x = std::round(p.x * 1e9) / 1e9;
             p.y = std::round(p.y * 1e9) / 1e9;
           }
           break;
       }
       vertex = {p.x, p.y, 100 + 10 * unit(random), 0.1, 0.2};
+    }
+    if (c.placing == Placing::ThroughACorner) {
+      const P2 corner{unit(random) < 0.5 ? r.west : r.east, unit(random) < 0.5 ? r.south : r.north};
+      v[1].x = 2 * corner.x - v[0].x;
+      v[1].y = 2 * corner.y - v[0].y;
     }
     if (HasZeroArea(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y)) continue;
     ++checked;
@@ -111,6 +125,8 @@ const PropertyCase kPropertyCases[] = {
     {"OnAHalfGrid", Placing::OnAHalfGrid, 20000},
     {"SnappedToTheSides", Placing::SnappedToTheSides, 20000},
     {"NineDecimalsAroundATileArea", Placing::NineDecimals, 20000},
+    {"EdgesThroughACorner", Placing::ThroughACorner, 20000},
+    {"VerticesAHairFromTheEastSide", Placing::HairsFromTheSides, 20000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Generated, AreaEdgeExactProperty, ::testing::ValuesIn(kPropertyCases),

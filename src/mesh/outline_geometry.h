@@ -5,6 +5,9 @@
 // places closer than SamePlaceTolerance count as one. The tolerance lies far below the
 // nine-decimal resolution of the written tile (1e-9 degrees), and far above the rounding of
 // the crossing computations at longitudes up to 180 degrees (about 1e-13).
+//
+// Only the four basic operations and the square root are used, which IEEE arithmetic rounds
+// alike everywhere: the i386 and the x86-64 program decide every case the same way.
 
 #include <cmath>
 
@@ -20,6 +23,11 @@ struct PlanePoint {
 
 inline PlanePoint PlaceOf(const MeshPoint& p) { return {p[RowLon], p[RowLat]}; }
 
+inline double Distance(const PlanePoint& a, const PlanePoint& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
 inline bool IsSamePlace(const PlanePoint& a, const PlanePoint& b) {
   return std::fabs(a.x - b.x) <= SamePlaceTolerance && std::fabs(a.y - b.y) <= SamePlaceTolerance;
 }
@@ -33,7 +41,7 @@ inline double DoubledSignedArea(const PlanePoint& a, const PlanePoint& b, const 
 // Distance of p from the line through a and b, positive on its left (seen from a towards b),
 // negative on its right. Zero when a and b are one place.
 inline double SignedDistance(const PlanePoint& a, const PlanePoint& b, const PlanePoint& p) {
-  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  const double length = Distance(a, b);
   return length == 0 ? 0 : DoubledSignedArea(a, b, p) / length;
 }
 

@@ -77,7 +77,7 @@ bool Outline::HasArea() const {
   for (std::size_t k = 0; k < size(); ++k) {
     const PlanePoint a = Place(At(k)), b = Place(After(k));
     doubled += DoubledSignedArea(first, a, b);
-    length += std::hypot(b.x - a.x, b.y - a.y);
+    length += Distance(a, b);
   }
   return std::fabs(doubled) / 2 > SamePlaceTolerance * length;
 }

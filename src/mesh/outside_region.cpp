@@ -120,20 +120,46 @@ bool IsChord(const Place& p, const Place& q, const AreaRect& area) {
   return (p.edges & q.edges) == 0;
 }
 
-double ConvexArea(std::vector<PlanePoint> points) {
-  if (points.size() < 3) return 0;
-  PlanePoint centre;
-  for (const PlanePoint& p : points) {
-    centre.x += p.x / static_cast<double>(points.size());
-    centre.y += p.y / static_cast<double>(points.size());
+// A triangle cut by up to four lines: seven corners, a few more where rounding bends it.
+struct SmallPolygon {
+  std::array<PlanePoint, 16> corners{};
+  std::size_t count = 0;
+
+  void Add(const PlanePoint& p) {
+    if (count < corners.size()) corners[count++] = p;
   }
-  std::sort(points.begin(), points.end(), [&centre](const PlanePoint& a, const PlanePoint& b) {
-    return std::atan2(a.y - centre.y, a.x - centre.x) < std::atan2(b.y - centre.y, b.x - centre.x);
-  });
+};
+
+// The polygon's part where keep(p) >= 0 (keep is affine: the inner side of one of the area's
+// sides).
+template <typename Keep>
+SmallPolygon KeepSide(const SmallPolygon& polygon, Keep keep) {
+  SmallPolygon kept;
+  for (std::size_t i = 0; i < polygon.count; ++i) {
+    const PlanePoint& a = polygon.corners[i];
+    const PlanePoint& b = polygon.corners[(i + 1) % polygon.count];
+    const double ka = keep(a), kb = keep(b);
+    if (ka >= 0) kept.Add(a);
+    if ((ka > 0 && kb < 0) || (ka < 0 && kb > 0)) {
+      const double t = ka / (ka - kb);
+      kept.Add({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+    }
+  }
+  return kept;
+}
+
+// The area of the triangle's part inside the area: the triangle cut by the area's four sides
+// in turn.
+double AreaInside(const std::array<TriangleVertex, 3>& v, const AreaRect& area) {
+  SmallPolygon part{{{{v[0].x, v[0].y}, {v[1].x, v[1].y}, {v[2].x, v[2].y}}}, 3};
+  part = KeepSide(part, [&area](const PlanePoint& p) { return p.x - area.west; });
+  part = KeepSide(part, [&area](const PlanePoint& p) { return area.east - p.x; });
+  part = KeepSide(part, [&area](const PlanePoint& p) { return p.y - area.south; });
+  part = KeepSide(part, [&area](const PlanePoint& p) { return area.north - p.y; });
   // A fan from the first point: products of whole coordinates would swamp a small area.
   double doubled = 0;
-  for (std::size_t i = 1; i + 1 < points.size(); ++i)
-    doubled += DoubledSignedArea(points[0], points[i], points[i + 1]);
+  for (std::size_t i = 1; i + 1 < part.count; ++i)
+    doubled += DoubledSignedArea(part.corners[0], part.corners[i], part.corners[i + 1]);
   return std::fabs(doubled) / 2;
 }
 
@@ -173,7 +199,6 @@ class OutlineWalk {
   }
 
   bool Walk();
-  double InsideArea() const;
 
  private:
   void MergeClipPoints(const PointList& outside, const std::array<int, 3>& codes);
@@ -357,7 +382,7 @@ bool OutlineWalk::BridgeHole() {
   double best = std::numeric_limits<double>::infinity();
   for (std::size_t j = 0; j < area.size(); ++j) {
     const PlanePoint c = places_[area.places[j]].at;
-    const double d = std::hypot(c.x - at.x, c.y - at.y);
+    const double d = Distance(c, at);
     if (d < best) {
       best = d;
       nearest = j;
@@ -367,14 +392,6 @@ bool OutlineWalk::BridgeHole() {
   for (std::size_t k = 0; k <= area.size(); ++k)
     outline.push_back(area.places[(nearest + k) % area.size()]);
   return true;
-}
-
-double OutlineWalk::InsideArea() const {
-  std::vector<PlanePoint> inside;
-  for (const Place& p : places_) {
-    if (p.place != AreaPlace::Outside) inside.push_back(p.at);
-  }
-  return ConvexArea(std::move(inside));
 }
 
 }  // namespace
@@ -387,14 +404,14 @@ OutsideRegion FindOutsideRegion(const PointList& outside, const std::array<Trian
   const double triangleArea = std::fabs(doubled) / 2;
   double perimeter = 0, largest = 0;
   for (std::size_t k = 0; k < 3; ++k) {
-    perimeter += std::hypot(v[(k + 1) % 3].x - v[k].x, v[(k + 1) % 3].y - v[k].y);
+    perimeter += Distance({v[k].x, v[k].y}, {v[(k + 1) % 3].x, v[(k + 1) % 3].y});
     largest = std::max({largest, std::fabs(v[k].x), std::fabs(v[k].y)});
   }
   region.areaTolerance = std::max(kAreaRelativeTolerance * triangleArea,
                                   kRoundingUnits * DBL_EPSILON * largest * perimeter);
   if (doubled == 0) return region;
+  region.outsideArea = std::max(0.0, triangleArea - AreaInside(v, area));
   OutlineWalk walk(outside, v, codes, area, region);
-  region.outsideArea = std::max(0.0, triangleArea - walk.InsideArea());
   region.built = walk.Walk();
   if (!region.built) region.outlines.clear();
   return region;

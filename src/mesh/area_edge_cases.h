@@ -40,8 +40,10 @@
 // Q = (X, S0, S1), R = (Y, Z, S2, S3); Q and R then sorted.
 //
 // Every other shape (two or more corners; no corner with 1, 2, 5 or more than 7 points; one
-// corner with 1, 2 or more than 6 points) gives no triangle: the triangle keeps no outside part.
-// For the typical shapes every triangle turns clockwise seen from above, north up.
+// corner with 1, 2 or more than 6 points) gives no triangle here. For the typical shapes every
+// triangle turns clockwise seen from above, north up, and together they make up the outside
+// part; with a vertex on the area's border, or outside vertices beyond opposite sides, they
+// often do not. The area-edge cut keeps them only where they do (area_edge_cut.h).
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 // The part of an area-border triangle that lies outside the scenery area, as the closed
 // outlines that bound it, drawn through the points of the outside clip only.
 //
-// The triangle T less the area R is T less the convex polygon I = T ∩ R. Its boundary runs
+// The triangle T less the area R is T less the convex polygon I, the part of T in R. Its boundary runs
 // along T's edges where they lie outside R and along R's sides where they lie inside T. Walking
 // T's boundary clockwise and turning onto R's boundary (counterclockwise, so that the outside
 // part stays on the right) wherever T's boundary enters R gives one outline per piece of the

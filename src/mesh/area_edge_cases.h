@@ -40,30 +40,20 @@
 // Q = (X, S0, S1), R = (Y, Z, S2, S3); Q and R then sorted.
 //
 // Every other shape (two or more corners; no corner with 1, 2, 5 or more than 7 points; one
-// corner with 1, 2 or more than 6 points) gives no triangle: the triangle keeps no outside part.
-// For the typical shapes every triangle turns clockwise seen from above, north up.
+// corner with 1, 2 or more than 6 points) gives no triangle here. For the typical shapes every
+// triangle turns clockwise seen from above, north up, and together they make up the outside
+// part; with a vertex on the area's border, or outside vertices beyond opposite sides, they
+// often do not. The area-edge cut keeps them only where they do (area_edge_cut.h).
 
-#include <array>
 #include <cstddef>
 
 #include "mesh/area_edge_crossings.h"
 #include "mesh/area_rect.h"
+#include "mesh/outside_triangles.h"
 #include "mesh/point_list.h"
 #include "mesh/triangle_clip.h"
 
 namespace qlr {
-
-using OutsideTriangle = std::array<MeshPoint, 3>;
-
-struct OutsideTriangles {
-  static constexpr std::size_t Capacity = 4;
-  std::array<OutsideTriangle, Capacity> items{};
-  std::size_t count = 0;
-
-  void Add(const MeshPoint& a, const MeshPoint& b, const MeshPoint& c) {
-    items[count++] = {a, b, c};
-  }
-};
 
 // Whether the table lists the shape (c, n).
 bool IsListedAreaEdgeShape(int corners, std::size_t points);

@@ -1,11 +1,15 @@
 #include "mesh/area_edge_cut.h"
 
+#include <algorithm>
 #include <array>
 
 #include "mesh/area_corner_count.h"
 #include "mesh/area_edge_cases.h"
 #include "mesh/area_edge_crossings.h"
 #include "mesh/debug_dump.h"
+#include "mesh/outside_cover_check.h"
+#include "mesh/outside_region.h"
+#include "mesh/outside_region_split.h"
 #include "mesh/point_column.h"
 #include "mesh/progress_interval.h"
 #include "mesh/triangle_clip.h"
@@ -27,12 +31,23 @@ const TextCell& FreeSlotText() {
   return kFree;
 }
 
-EdgePartColumns FreeEntry() {
+// An entry of free slots, room for `triangles` triangles and never fewer than four.
+EdgePartColumns FreeEntry(std::size_t triangles = 0) {
   VertexColumn free;
   free.fill(FreeSlotText());
-  EdgePartColumns entry;
-  entry.fill(free);
-  return entry;
+  return EdgePartColumns(std::max(EdgePartSlots, 3 * triangles), free);
+}
+
+// The table's triangles where they make up exactly the outside part, else the outside part
+// split along its outlines. The table stays wherever it is right, so those entries come out
+// as they always have; where rounding leaves the outlines unclosed, the table's triangles
+// stand as they are.
+OutsideTriangles ExactOutsidePart(const OutsideTriangles& table, const PointList& outside,
+                                  const std::array<TriangleVertex, 3>& v,
+                                  const std::array<int, 3>& codes, const AreaRect& area) {
+  const OutsideRegion region = FindOutsideRegion(outside, v, codes, area);
+  if (!region.built || CoversOutsidePartExactly(table, region, area)) return table;
+  return SplitOutsideRegion(region).value_or(table);
 }
 
 void WriteGoodEdgeTrisDump(const EdgePartTable& table, int dsfIndex) {
@@ -50,14 +65,11 @@ void WriteGoodEdgeTrisDump(const EdgePartTable& table, int dsfIndex) {
 
 }  // namespace
 
-EdgePartColumns AreaEdgePart(const TriangleColumns& triangle, const AreaRect& area,
-                             ElevationRule rule) {
-  const std::array<TriangleVertex, 3> v = {ReadTriangleVertex(triangle[0]),
-                                           ReadTriangleVertex(triangle[1]),
-                                           ReadTriangleVertex(triangle[2])};
+OutsideTriangles AreaEdgeTriangles(const std::array<TriangleVertex, 3>& v, const AreaRect& area,
+                                   ElevationRule rule) {
   // A triangle without area covers nothing, so nothing of it lies outside the area; the clip
   // would still take the corners on its line (zero_area_triangle.h).
-  if (HasZeroArea(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y)) return FreeEntry();
+  if (HasZeroArea(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y)) return {};
   std::array<int, 3> codes{};
   for (std::size_t k = 0; k < 3; ++k)
     codes[k] = PointZone(v[k].x, v[k].y, area.west, area.east, area.south, area.north);
@@ -66,10 +78,17 @@ EdgePartColumns AreaEdgePart(const TriangleColumns& triangle, const AreaRect& ar
       ClipTriangleToRect(codes[0], codes[1], codes[2], ClipPart::Outside, v[0], v[1], v[2],
                          area.west, area.east, area.south, area.north, rule);
   const int corners = AreaCornersInTriangle(v[0], v[1], v[2], area);
-  const OutsideTriangles parts =
-      SplitOutsidePart(outside, corners, crossings, v[0], v[1], v[2], area);
+  return ExactOutsidePart(SplitOutsidePart(outside, corners, crossings, v[0], v[1], v[2], area),
+                          outside, v, codes, area);
+}
 
-  EdgePartColumns entry = FreeEntry();
+EdgePartColumns AreaEdgePart(const TriangleColumns& triangle, const AreaRect& area,
+                             ElevationRule rule) {
+  const OutsideTriangles parts = AreaEdgeTriangles(
+      {ReadTriangleVertex(triangle[0]), ReadTriangleVertex(triangle[1]),
+       ReadTriangleVertex(triangle[2])},
+      area, rule);
+  EdgePartColumns entry = FreeEntry(parts.count);
   for (std::size_t t = 0; t < parts.count; ++t) {
     for (std::size_t k = 0; k < 3; ++k) entry[3 * t + k] = PointColumn(parts.items[t][k]);
   }

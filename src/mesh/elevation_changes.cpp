@@ -16,7 +16,7 @@ void AddVertexChanges(const CoincidentVertices& places, const TwoDimStrArray& fi
     if (!at || *at == later) continue;
     const std::size_t first = *at;
     if (finalGoodTris[later][RowElev].Parse() != finalGoodTris[first][RowElev].Parse()) {
-      changes.push_back({first, ElevationChange::Target::FinalVertex, later});
+      changes.push_back({first, ElevationChange::Target::FinalVertex, later, 0});
     }
   }
 }
@@ -26,20 +26,19 @@ void AddVertexChanges(const CoincidentVertices& places, const TwoDimStrArray& fi
 void AddSlotChanges(const CoincidentVertices& places, const TwoDimStrArray& finalGoodTris,
                     const EdgePartTable& goodEdgeTris, std::vector<ElevationChange>& changes) {
   for (std::size_t entry = 0; entry < goodEdgeTris.size(); ++entry) {
-    for (std::size_t slot = 0; slot < EdgePartSlots; ++slot) {
+    for (std::size_t slot = 0; slot < goodEdgeTris[entry].size(); ++slot) {
       const VertexColumn& column = goodEdgeTris[entry][slot];
       const std::optional<std::size_t> first =
           places.FirstAt(column[RowLon].Parse(), column[RowLat].Parse());
       if (first && column[RowElev].Parse() != finalGoodTris[*first][RowElev].Parse()) {
-        changes.push_back(
-            {*first, ElevationChange::Target::EdgeSlot, entry * EdgePartSlots + slot});
+        changes.push_back({*first, ElevationChange::Target::EdgeSlot, entry, slot});
       }
     }
   }
 }
 
 bool WalkOrder(const ElevationChange& a, const ElevationChange& b) {
-  return std::tie(a.from, a.target, a.to) < std::tie(b.from, b.target, b.to);
+  return std::tie(a.from, a.target, a.to, a.slot) < std::tie(b.from, b.target, b.to, b.slot);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ struct ElevationChange {
 
   std::size_t from = 0;  // the first FinalGoodTris vertex at the place
   Target target = Target::FinalVertex;
-  // A FinalGoodTris column, or for a slot: entry * EdgePartSlots + slot.
-  std::size_t to = 0;
+  std::size_t to = 0;    // a FinalGoodTris column, or a GoodEdgeTris entry
+  std::size_t slot = 0;  // the entry's slot (0 for a FinalGoodTris column)
 
   bool operator==(const ElevationChange&) const = default;
 };

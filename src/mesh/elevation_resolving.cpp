@@ -18,7 +18,7 @@ TextCell& TargetElevation(const ElevationChange& change, TileTables& tables) {
   if (change.target == ElevationChange::Target::FinalVertex) {
     return tables.FinalGoodTris[change.to][RowElev];
   }
-  return tables.GoodEdgeTris[change.to / EdgePartSlots][change.to % EdgePartSlots][RowElev];
+  return tables.GoodEdgeTris[change.to][change.slot][RowElev];
 }
 
 void LogChange(const ElevationChange& change, const VertexColumn& source,

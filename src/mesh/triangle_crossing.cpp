@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "mesh/point_in_triangle.h"
 #include "mesh/rect_sides.h"
 #include "mesh/segment_intersection.h"
 #include "project/numbers.h"
@@ -17,7 +18,29 @@ bool CountsAsCrossing(const IntersectArray& p, double west, double east, double 
          (p.y != south && p.y != north && p.y != NoValue);
 }
 
+// Strictly inside the triangle: on the same side of all three edges, on none of them.
+bool StrictlyInTriangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                        double px, double py) {
+  const double d1 = (x2 - x1) * (py - y1) - (y2 - y1) * (px - x1);
+  const double d2 = (x3 - x2) * (py - y2) - (y3 - y2) * (px - x2);
+  const double d3 = (x1 - x3) * (py - y3) - (y1 - y3) * (px - x3);
+  return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
+}
+
 }  // namespace
+
+bool RectBorderInTriangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                          double west, double east, double south, double north) {
+  if (TriangleCrossesRect(x1, y1, x2, y2, x3, y3, west, east, south, north)) return true;
+  const double corners[4][2] = {{west, south}, {west, north}, {east, south}, {east, north}};
+  int inClosedTriangle = 0;
+  for (const auto& c : corners) {
+    if (StrictlyInTriangle(x1, y1, x2, y2, x3, y3, c[0], c[1])) return true;
+    if (PointInTriangle(x1, y1, x2, y2, x3, y3, c[0], c[1])) ++inClosedTriangle;
+  }
+  // Every corner on the triangle's edges: the rectangle still lies in the triangle.
+  return inClosedTriangle == 4;
+}
 
 bool TriangleCrossesRect(double x1, double y1, double x2, double y2, double x3, double y3,
                          double west, double east, double south, double north) {

@@ -10,4 +10,12 @@ namespace qlr {
 bool TriangleCrossesRect(double x1, double y1, double x2, double y2, double x3, double y3,
                          double west, double east, double south, double north);
 
+// True when the rectangle's border runs through the triangle: an edge crosses a side
+// (TriangleCrossesRect), a corner of the rectangle lies strictly inside the triangle, or the
+// whole rectangle lies in it. A small scenery area inside one large terrain triangle is thus cut
+// out of that triangle like an area across several; a triangle inside the rectangle is not
+// crossed by its border.
+bool RectBorderInTriangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                          double west, double east, double south, double north);
+
 }  // namespace qlr

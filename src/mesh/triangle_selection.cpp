@@ -94,8 +94,8 @@ void TriangleSelector::Handle(const DSFTriangleLines& t, std::size_t first) {
   const bool crossing = !inside &&
                         !TriangleClearOfRect(a.x, a.y, b.x, b.y, c.x, c.y, area_.west, area_.east,
                                              area_.south, area_.north) &&
-                        TriangleCrossesRect(a.x, a.y, b.x, b.y, c.x, c.y, area_.west, area_.east,
-                                            area_.south, area_.north);
+                        RectBorderInTriangle(a.x, a.y, b.x, b.y, c.x, c.y, area_.west,
+                                             area_.east, area_.south, area_.north);
   if (!inside && !crossing) return;
   kept_.push_back({LineIndex(t.anchor),
                    {LineIndex(t.vertex[0]), LineIndex(t.vertex[1]), LineIndex(t.vertex[2])},

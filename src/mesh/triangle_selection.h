@@ -25,11 +25,11 @@ namespace qlr {
 
 enum class TriangleClass {
   Inside,    // every vertex inside by its zone code, or ClassifyTriangleZones > 0
-  Crossing,  // not inside, and an edge crosses the area's border
+  Crossing,  // not inside, and the area's border runs through it (RectBorderInTriangle)
   Dropped,
 };
 
-// The class from the vertices' zone codes against the area and TriangleCrossesRect.
+// The class from the vertices' zone codes against the area and RectBorderInTriangle.
 TriangleClass ClassifyByZones(int z1, int z2, int z3, bool crossesBorder);
 
 // A vertex line's longitude and latitude (words 2 and 3, read with ParseFloat) and its zone code

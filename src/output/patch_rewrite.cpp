@@ -82,7 +82,10 @@ void PatchRewriter::Triangle(const DSFTriangleLines& t, std::size_t first) {
   const VertexPlace& q = places_[t.vertex[1] - first];
   const VertexPlace& r = places_[t.vertex[2] - first];
   const AreaRect& a = in_.area;
-  const bool reachesIn = p.zone == ZoneInside || q.zone == ZoneInside || r.zone == ZoneInside;
+  // A triangle the import took as inside the area (all its vertices on the border, say) lies
+  // under the new patches as well.
+  const bool reachesIn = p.zone == ZoneInside || q.zone == ZoneInside || r.zone == ZoneInside ||
+                         ClassifyByZones(p.zone, q.zone, r.zone, false) == TriangleClass::Inside;
   // The crossing test is the costly part, and it only tells for a triangle that an edge entry
   // may replace, or one whose dropping it alone decides: a triangle reaching into the area goes
   // anyway, and a kept water patch keeps whatever is not replaced. Most of a tile lies clear of
@@ -91,7 +94,7 @@ void PatchRewriter::Triangle(const DSFTriangleLines& t, std::size_t first) {
   const bool crosses =
       (mayBeReplaced || (!reachesIn && !keepsWater_)) &&
       !TriangleClearOfRect(p.x, p.y, q.x, q.y, r.x, r.y, a.west, a.east, a.south, a.north) &&
-      TriangleCrossesRect(p.x, p.y, q.x, q.y, r.x, r.y, a.west, a.east, a.south, a.north);
+      RectBorderInTriangle(p.x, p.y, q.x, q.y, r.x, r.y, a.west, a.east, a.south, a.north);
   if (crosses && mayBeReplaced) {
     Replace(t);
     ++edgeEntry_;

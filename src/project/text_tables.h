@@ -32,10 +32,11 @@ using TwoDimStrArray = std::vector<VertexColumn>;
 using TriangleColumns = std::array<VertexColumn, 3>;
 using TriangleTable = std::vector<TriangleColumns>;
 
-// Twelve vertex slots: the outside part of one area-border triangle as up to four triangles
-// (an entry of GoodEdgeTris).
+// The outside part of one area-border triangle (an entry of GoodEdgeTris): vertex slots, three
+// per triangle. An entry holds EdgePartSlots slots (four triangles, the rest free) unless its
+// part needs more triangles; it then holds exactly as many slots as they have.
 inline constexpr std::size_t EdgePartSlots = 12;
-using EdgePartColumns = std::array<VertexColumn, EdgePartSlots>;
+using EdgePartColumns = std::vector<VertexColumn>;
 using EdgePartTable = std::vector<EdgePartColumns>;
 
 }  // namespace qlr

@@ -1,16 +1,20 @@
-// On generated tiles whose triangles are small next to the scenery area (no triangle holds two
-// of its corners), the parts the cuts make cover exactly what the import selected: the final
-// triangles of the image cells plus the outside parts of the area-edge cut sum to the area
-// of the selected triangles, and every one of them turns clockwise. Near the area's corners the
-// border triangles take every shape of the table that one corner allows, among them three
-// vertices outside with two edges through the area.
+// On generated tiles the parts the cuts make cover exactly what the import selected: the final
+// triangles of the image cells plus the outside parts of the area-edge cut sum to the area of
+// the selected triangles, and every one of them turns clockwise. Where the triangles are small
+// next to the area, the border triangles near its corners take every shape of the table that
+// one corner allows, among them three vertices outside with two edges through the area. Areas
+// whose edges lie on the tile's edges put the tile's edge vertices on the border; a strip of one
+// image narrower than the triangles puts two corners into a triangle; and a small area can lie
+// inside one triangle.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "mesh/area_corner_count.h"
 #include "mesh/area_edge_cut.h"
 #include "mesh/dsf_import.h"
 #include "mesh/final_triangles.h"
@@ -27,8 +31,10 @@ namespace fs = std::filesystem;
 
 struct CoverageCase {
   const char* name;
-  std::string seed;
+  std::string triangles, seed;
   test::AreaInputs area;
+  std::size_t fewestBorderTriangles;
+  int mostCornersInATriangle;  // of the area, in any border triangle
 };
 
 // Twice the signed area of the triangle of three columns: negative when it turns clockwise.
@@ -73,7 +79,7 @@ AreaSum CutArea(const TwoDimStrArray& finalGoodTris, const EdgePartTable& goodEd
     }
   }
   for (const EdgePartColumns& entry : goodEdgeTris) {
-    for (std::size_t s = 0; s < EdgePartSlots; s += 3) {
+    for (std::size_t s = 0; s + 2 < entry.size(); s += 3) {
       if (entry[s][RowLon] == "-9999") break;
       AddTriangle(sum, entry[s], entry[s + 1], entry[s + 2]);
     }
@@ -91,8 +97,8 @@ TEST_P(AreaEdgeCoverage, CutPartsCoverTheSelectedTrianglesExactly) {
   const fs::path xplane = dir / "X-Plane";
   ASSERT_EQ(test::MakeSampleInstallation(
                 xplane, {"--version", c.area.version == Version8 ? "8" : "10", "--west", "0",
-                         "--east", "1", "--south", "0", "--north", "1", "--triangles", "20000",
-                         "--seed", c.seed, "--plain", "--text"}),
+                         "--east", "1", "--south", "0", "--north", "1", "--triangles",
+                         c.triangles, "--seed", c.seed, "--plain", "--text"}),
             0);
   test::SampleRun run;
   ASSERT_TRUE(run.SetUp(xplane, c.area)) << run.failure();
@@ -102,8 +108,16 @@ TEST_P(AreaEdgeCoverage, CutPartsCoverTheSelectedTrianglesExactly) {
   CorrectMultiImageTriangles(run.gen, run.ctx);
   CreateFinalTriangles(run.gen, run.ctx);
   const TileTables& t = run.gen.tables;
-  ASSERT_GT(t.BadEdgeTris.size(), 100u) << "the area's border crosses many triangles";
+  ASSERT_GE(t.BadEdgeTris.size(), c.fewestBorderTriangles);
   ASSERT_EQ(t.GoodEdgeTris.size(), t.BadEdgeTris.size());
+  const AreaRect area = SceneryArea(run.gen.globals);
+  int mostCorners = 0;
+  for (const TriangleColumns& triangle : t.BadEdgeTris) {
+    mostCorners = std::max(mostCorners, AreaCornersInTriangle(ReadTriangleVertex(triangle[0]),
+                                                              ReadTriangleVertex(triangle[1]),
+                                                              ReadTriangleVertex(triangle[2]), area));
+  }
+  EXPECT_EQ(mostCorners, c.mostCornersInATriangle);
 
   const AreaSum selected = SelectedArea(t.PlanePoints);
   const AreaSum cut = CutArea(t.FinalGoodTris, t.GoodEdgeTris);
@@ -115,11 +129,32 @@ TEST_P(AreaEdgeCoverage, CutPartsCoverTheSelectedTrianglesExactly) {
 }
 
 const CoverageCase kCoverageCases[] = {
-    {"MiddleQuarterSixteenBySixteen", "3", {"0.25", "0.75", "0.25", "0.75", "16", "16"}},
-    {"NarrowStripXPlane8", "5", {"0.1", "0.9", "0.45", "0.55", "4", "1", Version8}},
+    {"MiddleQuarterSixteenBySixteen",
+     "20000",
+     "3",
+     {"0.25", "0.75", "0.25", "0.75", "16", "16"},
+     100,
+     1},
+    {"NarrowStripXPlane8", "20000", "5", {"0.1", "0.9", "0.45", "0.55", "4", "1", Version8}, 100, 1},
     {"MercatorCellsNearTheTileCorner",
+     "20000",
      "7",
-     {"0.05", "0.3", "0.7", "0.95", "3", "5", Version10, ImageryMercator}},
+     {"0.05", "0.3", "0.7", "0.95", "3", "5", Version10, ImageryMercator},
+     100,
+     1},
+    // The area's west edge on the tile's: the tile's edge vertices lie on the border.
+    {"WestEdgeOnTheTileEdge", "20000", "3", {"0.0", "0.3", "0.05", "0.25", "3", "2"}, 50, 1},
+    // The area's south-west corner on the tile's: a vertex on the corner too.
+    {"SouthWestCornerOnTheTileCorner", "20000", "3", {"0.0", "0.3", "0.0", "0.25", "3", "2"}, 50, 1},
+    // Triangles of about a tenth of a degree under a strip of one image 0.04 degrees wide.
+    {"StripOfOneImageNarrowerThanTheTriangles",
+     "200",
+     "3",
+     {"0.43", "0.47", "0.23", "0.77", "1", "1"},
+     5,
+     2},
+    // Eight triangles of half a degree: the area lies inside one of them.
+    {"AreaInsideOneTriangle", "8", "3", {"0.75", "0.77", "0.3", "0.32", "1", "1"}, 1, 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(GeneratedTiles, AreaEdgeCoverage, ::testing::ValuesIn(kCoverageCases),

@@ -1,13 +1,18 @@
 // The outside part of an area-border triangle: every shape of the table with its slot order and
-// clockwise triangles that cover exactly the triangle less its part in the area; free entries;
-// the corner count; and the step itself (one entry per triangle, message, progress, dump).
+// clockwise triangles that cover exactly the triangle less its part in the area, ties of the
+// table included; the shapes where the table's triangles do not cover it and the part is split
+// along its outlines instead; free entries; the corner count; and the step itself (one entry
+// per triangle, entries that grow for more than four triangles, message, progress, dump).
 
 #include "mesh/area_edge_cut.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,7 @@
 #include "project/numbers.h"
 #include "project/program_state.h"
 #include "project/recording_run_context.h"
+#include "outside_part_checks.h"
 #include "support/test_files.h"
 
 namespace qlr {
@@ -90,6 +96,7 @@ TEST_P(AreaEdgeShapes, SlotOrderClockwiseAndCoverage) {
   const ShapeCase& c = GetParam();
   const EdgePartColumns entry =
       AreaEdgePart(Triangle(c.v1, c.v2, c.v3), kArea, ElevationRule::Plane);
+  ASSERT_EQ(entry.size(), EdgePartSlots);
   double outsideArea = 0;
   for (std::size_t s = 0; s < EdgePartSlots; ++s) {
     if (s >= c.slots.size()) {
@@ -194,6 +201,20 @@ const ShapeCase kShapes[] = {
      {3.5, 1},
      {{2, 2}, {2.5, 2}, {3.5, 1}, {2, 2}, {3.5, 1}, {1, 1}, {2, 2}, {1, 1}, {1, 3.5}, {2, 2},
       {1, 3.5}, {2, 2.5}}},
+    // (1, 4) whose points I and J lie on one meridian: the later of the two in the list comes
+    // first. The triangle lies west of the area along its west side, the corner on its edge.
+    {"OneCornerEqualLongitudesTakeTheLaterFirst",
+     {0, 0},
+     {2, 0},
+     {2, 2.5},
+     {{2, 2}, {0, 0}, {2, 2.5}, {2, 2}, {2, 0}, {0, 0}}},
+    // (1, 5) where no candidate is left out: the fourth, (K, S3, S0), lies inside the area and
+    // is not stored. A vertex lies on the south side.
+    {"OneCornerFourCandidatesTheFourthNotStored",
+     {0, 2.5},
+     {2.5, 2},
+     {0, 0},
+     {{2, 2}, {2.5, 2}, {0, 0}, {2, 2}, {0, 0}, {0, 2.5}, {2, 2}, {0, 2.5}, {2, 2.1}}},
     {"OneCornerEdgeCutsOffNorthEast",
      {5, 2.5},
      {5, 5},
@@ -204,6 +225,202 @@ const ShapeCase kShapes[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, AreaEdgeShapes, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<ShapeCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Shapes whose table triangles do not make up the outside part: it is split along its outlines
+// instead. Where the part is made of triangles only, they are pinned (in any order, from any
+// corner); elsewhere its corners, the number of triangles and their area.
+struct ExactCase {
+  const char* name;
+  Pt v1, v2, v3;
+  std::vector<std::array<Pt, 3>> pieces;
+  std::vector<Pt> points;  // when no pieces are given
+  std::size_t triangles;   // when no pieces are given
+  double area;             // when no pieces are given
+};
+
+std::string PlaceText(const Pt& p) {
+  return FormatNumber(p.x, 10, 9) + " " + FormatNumber(p.y, 10, 9);
+}
+
+// A triangle as text, from the corner whose text comes first.
+std::string PieceText(const std::array<Pt, 3>& t) {
+  std::string best;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string text =
+        PlaceText(t[k]) + ", " + PlaceText(t[(k + 1) % 3]) + ", " + PlaceText(t[(k + 2) % 3]);
+    if (best.empty() || text < best) best = text;
+  }
+  return best;
+}
+
+class AreaEdgeExactParts : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(AreaEdgeExactParts, CoverTheTriangleLessTheAreaExactly) {
+  const ExactCase& c = GetParam();
+  const std::array<TriangleVertex, 3> v = {TriangleVertex{c.v1.x, c.v1.y, 100, 0.25, -0.5},
+                                           TriangleVertex{c.v2.x, c.v2.y, 100, 0.25, -0.5},
+                                           TriangleVertex{c.v3.x, c.v3.y, 100, 0.25, -0.5}};
+  const OutsideTriangles parts = AreaEdgeTriangles(v, kArea, ElevationRule::Plane);
+  std::mt19937_64 random(7);
+  for (const std::string& problem : test::OutsidePartProblems(v, kArea, parts, random))
+    ADD_FAILURE() << problem;
+
+  std::vector<std::string> pieces, points;
+  double area = 0;
+  for (std::size_t t = 0; t < parts.count; ++t) {
+    std::array<Pt, 3> piece{};
+    for (std::size_t k = 0; k < 3; ++k) {
+      piece[k] = {parts.items[t][k][RowLon], parts.items[t][k][RowLat]};
+      points.push_back(PlaceText(piece[k]));
+    }
+    pieces.push_back(PieceText(piece));
+    area -= DoubledSignedArea(piece[0], piece[1], piece[2]) / 2;
+  }
+  std::sort(pieces.begin(), pieces.end());
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  std::size_t triangles = c.triangles;
+  if (!c.pieces.empty()) {
+    std::vector<std::string> expected;
+    for (const std::array<Pt, 3>& piece : c.pieces) expected.push_back(PieceText(piece));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(pieces, expected);
+    triangles = c.pieces.size();
+  } else {
+    std::vector<std::string> expected;
+    for (const Pt& p : c.points) expected.push_back(PlaceText(p));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(points, expected);
+    EXPECT_EQ(parts.count, c.triangles);
+    EXPECT_NEAR(area, c.area, 1e-9);
+  }
+
+  // The entry holds every triangle, in twelve slots or as many as they need.
+  const EdgePartColumns entry =
+      AreaEdgePart(Triangle(c.v1, c.v2, c.v3), kArea, ElevationRule::Plane);
+  ASSERT_EQ(entry.size(), std::max(EdgePartSlots, 3 * triangles));
+  for (std::size_t s = 0; s < entry.size(); ++s) {
+    EXPECT_EQ(IsFree(entry[s]), s >= 3 * triangles) << "slot " << s;
+    if (s % 3 == 2 && s < 3 * triangles) {
+      EXPECT_LT(DoubledSignedArea(Place(entry[s - 2]), Place(entry[s - 1]), Place(entry[s])), 0)
+          << "triangle " << s / 3 << " turns counterclockwise";
+    }
+  }
+}
+
+const ExactCase kExactCases[] = {
+    // (0, 7) with a vertex on the east side: all three edges cross the area's sides. The table
+    // puts a triangle inside the area and leaves part of the south one bare.
+    {"VertexOnTheEastSideAllThreeEdgesCrossed",
+     {4, 3},
+     {3, 5},
+     {3, -1},
+     {{{{3, 5}, {3.5, 4}, {3, 4}}}, {{{3, -1}, {3, 2}, {3.75, 2}}}},
+     {},
+     0,
+     0},
+    // (0, 6) with the outside vertices beyond opposite sides, the third edge through the area:
+    // the table's second triangle lies partly outside the triangle.
+    {"TwoVerticesBeyondOppositeSides",
+     {5.924, 6.811},
+     {3, 3},
+     {1.485, 0.487},
+     {{{{5.924, 6.811}, {3.950877135, 4}, {3.767252690, 4}}},
+      {{{1.485, 0.487}, {2.397134899, 2}, {2.547018817, 2}}}},
+     {},
+     0,
+     0},
+    // (0, 4) with a vertex on the north side and one on the west side.
+    {"TwoVerticesOnTheBorderOneBeyondTheWestSide",
+     {1.5, 3.5},
+     {3.5, 4},
+     {2, 3},
+     {{{{2, 3}, {1.5, 3.5}, {2, 3.625}}}},
+     {},
+     0,
+     0},
+    // (1, 4) with a vertex on the south-east corner and one on the south side.
+    {"VertexOnTheSouthEastCorner",
+     {4, 2},
+     {4.5, 4},
+     {3.5, 2},
+     {{{{4, 2}, {4, 3}, {4.5, 4}}}},
+     {},
+     0,
+     0},
+    // (1, 5) with a vertex on the east side, the two others north of the north-east corner.
+    {"VertexOnTheEastSideTwoAroundTheCorner",
+     {4, 3.5},
+     {5, 5.5},
+     {3.5, 5},
+     {},
+     {{4, 3.5}, {4, 4}, {3.833333333, 4}, {3.5, 5}, {5, 5.5}},
+     3,
+     1.25 - 0.5 * 0.5 * (0.5 / 3)},
+    // (1, 6) with a vertex on the south-west corner: two triangles, one north and one south.
+    {"VertexOnTheSouthWestCornerTheOthersBeyond",
+     {2, 2},
+     {3, 0},
+     {2.5, 5.5},
+     {{{{2.636363636, 4}, {2.285714286, 4}, {2.5, 5.5}}}, {{{2, 2}, {2.818181818, 2}, {3, 0}}}},
+     {},
+     0,
+     0},
+    // (1, 6) whose first crossed edge runs along a meridian, so that its ends U and V tie on
+    // longitude: such a tie comes only with a vertex on the border, where the table's
+    // triangles are wrong.
+    {"CrossedEdgeAlongAMeridian",
+     {2.5, 0},
+     {0, 0},
+     {2.5, 4},
+     {},
+     {{0, 0}, {2, 3.2}, {2, 2}, {2.5, 2}, {2.5, 0}},
+     3,
+     5 - 0.8},
+    // The area narrower than the triangle: two corners in it, the part below and beside the
+    // area and the tip above it.
+    {"StripNarrowerThanTheTriangle",
+     {1, 1},
+     {5, 1},
+     {3, 5},
+     {},
+     {{1, 1}, {5, 1}, {3, 5}, {2, 3}, {2, 2}, {4, 2}, {4, 3}, {2.5, 4}, {3.5, 4}},
+     5,
+     8 - 3.5},
+    // The area inside the triangle: the triangle with a rectangular hole.
+    {"AreaInsideTheTriangle",
+     {-1, 0},
+     {7, 0},
+     {3, 8},
+     {},
+     {{-1, 0}, {7, 0}, {3, 8}, {2, 2}, {4, 2}, {4, 4}, {2, 4}},
+     7,
+     32 - 4},
+    // The area inside the triangle, its north-west corner on the triangle's edge.
+    {"AreaInsideTouchingAnEdgeWithACorner",
+     {0, 0},
+     {8, 0},
+     {4, 8},
+     {},
+     {{0, 0}, {8, 0}, {4, 8}, {2, 2}, {4, 2}, {4, 4}, {2, 4}},
+     6,
+     32 - 4},
+    // A vertex on the south-west corner, its edges passing the area on either side: two parts
+    // that meet only at that vertex.
+    {"TwoPartsMeetingAtAVertexOnACorner",
+     {2, 2},
+     {1, 6},
+     {6, 1},
+     {},
+     {{2, 2}, {1, 6}, {3, 4}, {2, 4}, {4, 3}, {6, 1}, {4, 2}},
+     4,
+     7.5 - 3.5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, AreaEdgeExactParts, ::testing::ValuesIn(kExactCases),
+                         [](const ::testing::TestParamInfo<ExactCase>& info) {
                            return std::string(info.param.name);
                          });
 
@@ -218,12 +435,11 @@ TEST_P(AreaEdgeFreeEntries, AllTwelveSlotsFree) {
   const FreeCase& c = GetParam();
   const EdgePartColumns entry =
       AreaEdgePart(Triangle(c.v1, c.v2, c.v3), kArea, ElevationRule::Plane);
+  ASSERT_EQ(entry.size(), EdgePartSlots);
   for (std::size_t s = 0; s < EdgePartSlots; ++s) EXPECT_TRUE(IsFree(entry[s])) << "slot " << s;
 }
 
 const FreeCase kFreeCases[] = {
-    // The area is narrower than the triangle: the south-west and south-east corners lie in it.
-    {"TwoCorners", {1, 1}, {5, 1}, {3, 5}},
     // Nothing outside: the clip gives the empty result.
     {"WhollyInside", {2.5, 2.5}, {3.5, 2.5}, {3, 3.5}},
     // Three points on the area's diagonal: nothing outside, though the clip takes both
@@ -299,7 +515,7 @@ TEST_F(AreaEdgeCut, OneEntryPerTriangleInOrderWithMessageProgressAndDump) {
   gen.DSFIndex = 2;
   gen.flags.DebugOutput = true;
   Add({1, 3}, {3, 2.5}, {3, 3.5});  // (0, 3)
-  Add({1, 1}, {5, 1}, {3, 5});      // two corners: free
+  Add({2.5, 2.5}, {3.5, 2.5}, {3, 3.5});  // nothing outside: free
   Add({2.5, 1}, {3.5, 1}, {3, 3});  // (0, 4)
   CorrectAreaEdgeTriangles(gen, ctx);
 
@@ -330,6 +546,21 @@ TEST_F(AreaEdgeCut, OneEntryPerTriangleInOrderWithMessageProgressAndDump) {
   EXPECT_EQ(dump[0], "2.000000000 3.250000000 100.000000000 0.250000000 -0.500000000");
   EXPECT_EQ(dump[2], "1.000000000 3.000000000 100.000000000 0.250000000 -0.500000000");
   EXPECT_EQ(dump[3], "3.500000000 1.000000000 100.000000000 0.250000000 -0.500000000");
+}
+
+// An area inside the triangle: seven triangles, in an entry of 21 slots, all in the dump.
+TEST_F(AreaEdgeCut, AnEntryGrowsForMoreThanFourTriangles) {
+  gen.flags.DebugOutput = true;
+  Add({-1, 0}, {7, 0}, {3, 8});
+  Add({1, 3}, {3, 2.5}, {3, 3.5});
+  CorrectAreaEdgeTriangles(gen, ctx);
+
+  const EdgePartTable& entries = gen.tables.GoodEdgeTris;
+  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_EQ(entries[0].size(), 21u);
+  for (const VertexColumn& slot : entries[0]) EXPECT_FALSE(IsFree(slot));
+  EXPECT_EQ(entries[1].size(), EdgePartSlots);
+  EXPECT_EQ(test::ReadLines("dbg_goodedgetris1.txt").size(), 21u + 3u);
 }
 
 TEST_F(AreaEdgeCut, NoDumpOutsideDebugOutputMode) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,8 +52,8 @@ TEST_P(Resolving, ElevationsAndDebugLines) {
     RecordingRunContext ctx;
     gen.flags.DebugOutput = debug;
     for (const Texts& t : c.finalGoodTris) gen.tables.FinalGoodTris.push_back(Column(t));
-    EdgePartColumns entry;
-    for (std::size_t s = 0; s < EdgePartSlots; ++s)
+    EdgePartColumns entry(std::max(EdgePartSlots, c.slots.size()));
+    for (std::size_t s = 0; s < entry.size(); ++s)
       entry[s] = Column(s < c.slots.size() ? c.slots[s] : Texts{"-9999", "-9999", "-9999"});
     gen.tables.GoodEdgeTris.push_back(entry);
 
@@ -117,6 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"50", "50"},
                     {"7", "50", "50.0"},
                     {kOne + "3 4 ==> 50 <== 55", kEdge + "3 4 ==> 50 <== 60"}},
+        // An outside part of five triangles: its entry holds fifteen slots, all of them looked at.
+        ResolveCase{"TheLastSlotOfAnEntryOfFiveTriangles",
+                    {{"3", "4", "50"}},
+                    {{"5", "5", "7"}, {"5", "5", "7"}, {"5", "5", "7"}, {"5", "5", "7"}, {"5", "5", "7"},
+                     {"5", "5", "7"}, {"5", "5", "7"}, {"5", "5", "7"}, {"5", "5", "7"}, {"5", "5", "7"},
+                     {"5", "5", "7"}, {"5", "5", "7"}, {"3", "4", "51"}, {"5", "5", "7"}, {"3", "4", "60"}},
+                    {"50"},
+                    {"7", "7", "7", "7", "7", "7", "7", "7", "7", "7", "7", "7", "50", "7", "50"},
+                    {kEdge + "3 4 ==> 50 <== 51", kEdge + "3 4 ==> 50 <== 60"}},
         ResolveCase{"MarkersTakeNoPart",
                     {{"0", "1", "5"}, {"Image", "1", "1"}, {"Image", "1", "2"}},
                     {},

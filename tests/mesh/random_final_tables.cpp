@@ -128,8 +128,10 @@ class Generator {
     for (TextCell& cell : free) cell = TextCell("-9999");
     EdgePartTable table(static_cast<std::size_t>(Int(0, 8)));
     for (EdgePartColumns& entry : table) {
-      const std::size_t used = 3 * static_cast<std::size_t>(Int(1, 4));
-      for (std::size_t slot = 0; slot < EdgePartSlots; ++slot) {
+      // Up to seven triangles: an entry grows beyond its twelve slots for more than four.
+      const std::size_t used = 3 * static_cast<std::size_t>(Int(1, 7));
+      entry.resize(std::max(EdgePartSlots, used));
+      for (std::size_t slot = 0; slot < entry.size(); ++slot) {
         if (slot >= used)
           entry[slot] = free;
         else if (Chance(0.7))

@@ -4,7 +4,7 @@
 // shapes turn up often: one value written in several forms ("100", "100.000000000", "1e2"),
 // places a ninth decimal apart, -0 and 0, text that is no number ("abc", "nan", "1e400"),
 // NoValue elevations among real ones; cells without triangles, missing, repeated or foreign markers, a marker as the
-// last column, vertices before the first marker; area-border entries of one to four triangles
+// last column, vertices before the first marker; area-border entries of one to seven triangles
 // with slots on vertex places and elsewhere, and free slots.
 
 #include <cstdint>

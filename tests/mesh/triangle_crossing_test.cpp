@@ -13,7 +13,17 @@ struct CrossingCase {
   bool crosses;
 };
 
-// Against the rectangle west 0, east 2, south 0, north 2.
+// Each case against the rectangle west 0, east 2, south 0, north 2, with the vertices in the
+// given order and in the reverse order, which does not change the answer.
+template <std::size_t N, typename Test>
+void ExpectInBothOrders(const CrossingCase (&cases)[N], Test test) {
+  for (const CrossingCase& c : cases) {
+    EXPECT_EQ(test(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, 0, 2, 0, 2), c.crosses) << c.what;
+    EXPECT_EQ(test(c.x3, c.y3, c.x2, c.y2, c.x1, c.y1, 0, 2, 0, 2), c.crosses)
+        << c.what << ", reversed";
+  }
+}
+
 TEST(TriangleCrossesRect, NeedsAnEdgeCrossingASideInsideTheSide) {
   const CrossingCase cases[] = {
       {"two edges cross the east side", 1, 1, 3, 1, 1, 3, true},
@@ -27,13 +37,24 @@ TEST(TriangleCrossesRect, NeedsAnEdgeCrossingASideInsideTheSide) {
       {"an edge from corner to corner through the rectangle", -1, 3, 3, -1, 3, 3, false},
       {"far away", 5, 5, 6, 5, 5, 6, false},
   };
-  for (const CrossingCase& c : cases) {
-    EXPECT_EQ(TriangleCrossesRect(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, 0, 2, 0, 2), c.crosses)
-        << c.what;
-    // The vertex order does not change the answer.
-    EXPECT_EQ(TriangleCrossesRect(c.x3, c.y3, c.x2, c.y2, c.x1, c.y1, 0, 2, 0, 2), c.crosses)
-        << c.what << ", reversed";
-  }
+  ExpectInBothOrders(cases, TriangleCrossesRect);
+}
+
+// The area's border also runs through a triangle that holds a corner of the area, or the whole
+// area, without any edge crossing a side.
+TEST(RectBorderInTriangle, CrossingOrHoldingACornerOrTheWholeRectangle) {
+  const CrossingCase cases[] = {
+      {"two edges cross the east side", 1, 1, 3, 1, 1, 3, true},
+      {"enclosing the rectangle", -10, -10, 10, -10, 0, 10, true},
+      {"an edge from corner to corner, the corner (2, 2) inside", -1, 3, 3, -1, 3, 3, true},
+      {"the rectangle inside, its corners on the edges", -1, 0, 3, 0, 1, 4, true},
+      {"touching only at the corner (0, 0)", -1, 1, 1, -1, -1, -1, false},
+      {"wholly inside", 0.5, 0.5, 1.5, 0.5, 1, 1.5, false},
+      {"all three vertices on the border", 0, 0, 2, 0, 0, 2, false},
+      {"an edge along the west side", 0, 0.5, 0, 1.5, -1, 1, false},
+      {"far away", 5, 5, 6, 5, 5, 6, false},
+  };
+  ExpectInBothOrders(cases, RectBorderInTriangle);
 }
 
 struct WaterEdgeCase {

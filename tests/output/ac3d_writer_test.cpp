@@ -193,11 +193,9 @@ void FillDebugTables(TileTables& t) {
   t.BadTris = {a, b, o};
   t.NewGoodTris = test::PerImageTable(2, 1, {{{1, 1}, {a, b, o}}});
   t.BadEdgeTris = {TriangleColumns{a, b, o}};
-  EdgePartColumns used;
-  EdgePartColumns free;
   const VertexColumn freeSlot = Vertex("-9999", "-9999", "-9999");
-  used.fill(freeSlot);
-  free.fill(freeSlot);
+  EdgePartColumns used(EdgePartSlots, freeSlot);
+  const EdgePartColumns free(EdgePartSlots, freeSlot);
   used[0] = a;
   used[1] = b;
   used[2] = o;
@@ -267,6 +265,29 @@ TEST_F(AC3DWriter, DebugObjectsOfEmptyTablesHaveNoVertices) {
     EXPECT_EQ(model.objects[i],
               (Lines{"OBJECT poly", "name \"" + name + "\"", "numvert 0", "numsurf 0", "kids 0"}));
   }
+}
+
+// An outside part of five triangles takes fifteen slots, and the object shows all of them.
+TEST_F(AC3DWriter, TheGoodEdgeTrisObjectShowsEveryTriangleOfALargerEntry) {
+  run.gen.flags.DebugOutput = true;
+  const VertexColumn a = Vertex("-89.000000000", "33.000000000", "1.000000000");
+  const VertexColumn b = Vertex("-88.500000000", "33.000000000", "2.000000000");
+  const VertexColumn o = Vertex("-90.000000000", "32.000000000", "3.000000000");
+  EdgePartColumns five;
+  for (int t = 0; t < 5; ++t) five.insert(five.end(), {a, b, o});
+  run.gen.tables.GoodEdgeTris = {five};
+  OneTriangleInTheFirstCell();
+  WriteAC3DFile(run.gen, run.ctx);
+
+  const test::AC3DModelLines model = Model();
+  ASSERT_EQ(model.objects.size(), 9u);
+  const Lines& object = model.objects[4];
+  ASSERT_EQ(test::ObjectName(object), "GoodEdgeTris");
+  ASSERT_GE(object.size(), 19u);
+  EXPECT_EQ(object[2], "numvert 15");
+  EXPECT_EQ(object[3 + 14], "0.000000000 0.000000000 6003.000000000");
+  EXPECT_EQ(object[3 + 15], "numsurf 5");
+  EXPECT_EQ(object.back(), "kids 0");
 }
 
 TEST_F(AC3DWriter, TheSecondTileOverwritesAnEarlierModelOfItsName) {

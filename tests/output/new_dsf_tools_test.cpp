@@ -86,7 +86,7 @@ void FillMeshTables(Generation& gen) {
   WalkDSFLines(t.DSFLines, gen.settings.chkCoverWater, walk);
   walk.Finish();
   for (const TriangleColumns& triangle : t.BadEdgeTris) {
-    EdgePartColumns entry;
+    EdgePartColumns entry(EdgePartSlots);
     for (VertexColumn& slot : entry) slot.fill(TextCell("-9999"));
     for (std::size_t v = 0; v < 3; ++v) entry[v] = Textured(triangle[v], "0", "0");
     t.GoodEdgeTris.push_back(entry);

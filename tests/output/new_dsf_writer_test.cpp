@@ -227,8 +227,9 @@ Lines CrossingPatch(const std::string& x) {
 }
 
 EdgePartColumns OutsidePart(const std::string& x) {
-  EdgePartColumns entry;
-  for (VertexColumn& slot : entry) slot.fill(TextCell("-9999"));
+  VertexColumn free;
+  free.fill(TextCell("-9999"));
+  EdgePartColumns entry(EdgePartSlots, free);
   const std::string places[3][2] = {{x, "33.5"}, {"-88.8", "33.5"}, {x, "33.6"}};
   for (std::size_t i = 0; i < 3; ++i) {
     entry[i] = {TextCell(places[i][0]), TextCell(places[i][1]), TextCell("100"), TextCell("0"),

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mesh/dsf_text_line.h"
@@ -32,7 +34,7 @@ std::string R(const std::string& x, const std::string& y, const std::string& tex
 // An entry whose leading slots lie at the given places (elevation 7, normal 0.3 0.4, S and T
 // 0), the others free.
 EdgePartColumns Entry(const std::vector<std::pair<std::string, std::string>>& places) {
-  EdgePartColumns entry;
+  EdgePartColumns entry(std::max(EdgePartSlots, places.size()));
   for (VertexColumn& slot : entry) slot.fill(TextCell("-9999"));
   for (std::size_t i = 0; i < places.size(); ++i) {
     entry[i] = {TextCell(places[i].first), TextCell(places[i].second), TextCell("7"),
@@ -46,6 +48,18 @@ const EdgePartColumns kTwoTriangles =
     Entry({{"-0.5", "0.2"}, {"0", "0.2"}, {"-0.5", "0.6"}, {"0", "0.2"}, {"0", "0.5"}, {"-0.5", "0.6"}});
 const EdgePartColumns kOneTriangle = Entry({{"-0.5", "0.6"}, {"0", "0.6"}, {"0", "0.4"}});
 const EdgePartColumns kNoSlot = Entry({});
+// An outside part of five triangles, in an entry of fifteen slots.
+const std::vector<std::pair<std::string, std::string>> kFiveTrianglePlaces = {
+    {"-0.5", "0.2"}, {"-0.4", "0.2"}, {"-0.5", "0.3"}, {"-0.4", "0.2"}, {"-0.3", "0.2"},
+    {"-0.4", "0.3"}, {"-0.3", "0.2"}, {"-0.2", "0.2"}, {"-0.3", "0.3"}, {"-0.2", "0.2"},
+    {"-0.1", "0.2"}, {"-0.2", "0.3"}, {"-0.1", "0.2"}, {"0", "0.2"},    {"-0.1", "0.3"}};
+const EdgePartColumns kFiveTriangles = Entry(kFiveTrianglePlaces);
+
+Lines ReplacementLines(const std::vector<std::pair<std::string, std::string>>& places) {
+  Lines lines;
+  for (const auto& [x, y] : places) lines.push_back(R(x, y));
+  return lines;
+}
 
 const std::string kPatch = "BEGIN_PATCH 1 0.0 -1.0 1 7";
 const std::string kWaterPatch = "BEGIN_PATCH 0 0.0 -1.0 1 7";
@@ -132,6 +146,10 @@ const RewriteCase kCases[] = {
       R("-0.5", "0.6", " 0.2 0.2"), R("0", "0.2", " 0.2 0.2"), R("0", "0.5", " 0.2 0.2"),
       R("-0.5", "0.6", " 0.2 0.2"), kEndPrim, kEndPatch},
      2},
+    {"EveryTriangleOfALargerEntryWritten",
+     Join({{kPatch, kList}, kCrossing, {kEndPrim, kEndPatch}}), {2}, {kFiveTriangles}, false,
+     false, Join({{kPatch, kList}, ReplacementLines(kFiveTrianglePlaces), {kEndPrim, kEndPatch}}),
+     1},
     {"EntryOfAnotherAnchorLineDropsTheTriangle",
      Join({{kPatch, kList}, kCrossing, {kEndPrim, kEndPatch}}), {40}, {kTwoTriangles}, false,
      false, {}, 0},
@@ -147,9 +165,19 @@ const RewriteCase kCases[] = {
      {"BEGIN_SEGMENT 0 10 1 0.2 0.3 0.0", "SHAPE_POINT 0.35 0.315 0.0",
       "END_SEGMENT 2 0.8 0.36 0.0"},
      0},
+    // Along the border outside the area: the import took it neither as inside nor as crossing.
     {"VerticesOnTheBorderDoNotCountAsInside",
+     {kPatch, kList, V("0", "0"), V("0", "1"), V("-1", "0.5"), kEndPrim, kEndPatch}, {}, {}, false,
+     false, {kPatch, kList, V("0", "0"), V("0", "1"), V("-1", "0.5"), kEndPrim, kEndPatch}, 0},
+    // All its vertices on the border, inside the area: the import gave it to the images.
+    {"TriangleInsideTheAreaWithItsVerticesOnTheBorderDropped",
      {kPatch, kList, V("0", "0"), V("1", "0"), V("0", "1"), kEndPrim, kEndPatch}, {}, {}, false,
-     false, {kPatch, kList, V("0", "0"), V("1", "0"), V("0", "1"), kEndPrim, kEndPatch}, 0},
+     false, {}, 0},
+    // The area lies inside the triangle: the triangle takes its entry.
+    {"TriangleHoldingTheAreaReplacedByItsOutsidePart",
+     Join({{kPatch, kList}, {V("-1", "-1"), V("-1", "3"), V("3", "-1")}, {kEndPrim, kEndPatch}}),
+     {2}, {kOneTriangle}, false, false,
+     {kPatch, kList, R("-0.5", "0.6"), R("0", "0.6"), R("0", "0.4"), kEndPrim, kEndPatch}, 1},
     {"EntriesTakenInOrderAcrossPatches",
      Join({{kPatch, kList}, kCrossing, {kEndPrim, kEndPatch, kPatch, kList}, kCrossing,
            {kEndPrim, kEndPatch}}),

@@ -85,12 +85,17 @@ class NewMeshRunFixture : public ::testing::Test {
   // One tile, 90 W to 89 W and 33 N to 34 N, of small triangles next to the image area.
   void Install(const RunCase& c, const std::vector<std::string>& more = {}) {
     const char* versions[] = {"8", "9", "10", "11"};
-    std::vector<std::string> args{"--output", xplane.string(), "--version", versions[c.version],
-                                  "--west", "-90", "--south", "33", "--east", "-89", "--north", "34",
-                                  "--triangles", "3000", "--seed", "7"};
-    args.push_back(c.packed ? "--packed" : "--plain");
-    args.insert(args.end(), more.begin(), more.end());
-    const test::ProgramResult made = test::RunProgram(test::ToolPath("make-sample-xplane"), args);
+    std::vector<std::string> options{"--version", versions[c.version], "--west", "-90", "--south", "33",
+                                     "--east", "-89", "--north", "34", "--triangles", "3000", "--seed", "7",
+                                     c.packed ? "--packed" : "--plain"};
+    options.insert(options.end(), more.begin(), more.end());
+    InstallWith(std::move(options));
+  }
+
+  // An installation made by make-sample-xplane with the given options.
+  void InstallWith(std::vector<std::string> options) {
+    options.insert(options.begin(), {"--output", xplane.string()});
+    const test::ProgramResult made = test::RunProgram(test::ToolPath("make-sample-xplane"), options);
     ASSERT_EQ(made.status, 0) << made.output;
     fs::create_directories(xplane / "Custom Scenery");
   }
@@ -121,7 +126,9 @@ class NewMeshRunFixture : public ::testing::Test {
     ASSERT_TRUE(lines[lines.size() - 2].starts_with("Done in ")) << lines[lines.size() - 2];
   }
 
-  fs::path OutputDSF() const { return xplane / "Custom Scenery/Test/Earth nav data/+30-090/+33-090.dsf"; }
+  fs::path OutputDSF(const std::string& tile = "+33-090") const {
+    return xplane / "Custom Scenery/Test/Earth nav data/+30-090" / (tile + ".dsf");
+  }
 
   // DSFTool's text of a written DSF, unpacked first when it is a 7z archive.
   std::string TextOf(const fs::path& dsf) {
@@ -158,8 +165,8 @@ class NewMeshRunFixture : public ::testing::Test {
     return test::ReadFile(TerrainTileFile(copy, "+33-090.dsf.txt"));
   }
 
-  void ExpectCoversTheTileOnce(const std::vector<test::TextTriangle>& triangles) {
-    for (const std::string& problem : test::TileCoverProblems(triangles, -90, 33)) ADD_FAILURE() << problem;
+  void ExpectCoversTheTileOnce(const std::vector<test::TextTriangle>& triangles, int west = -90, int south = 33) {
+    for (const std::string& problem : test::TileCoverProblems(triangles, west, south)) ADD_FAILURE() << problem;
   }
 
   // A shell script standing in for DSFTool or 7-Zip; in its body REAL is the DSFTool stand-in and
@@ -431,6 +438,53 @@ TEST_F(DrapedPolygonRun, KeepsTheEarlierOverlayWhenDSFToolWritesGarbage) {
     EXPECT_EQ(entry.path().filename(), "+33-090.dsf") << "left behind: " << entry.path();
   }
 }
+
+// Areas whose border meets the old ground in awkward ways: an edge on a whole degree, where the
+// tile's own edge vertices lie on the border; the area's corner on the tile's corner; an area
+// narrower than the tile's triangles; an area inside one of them. The old ground outside the
+// area and the new patches inside still cover the tile exactly once.
+struct AreaEdgeCase {
+  const char* name;
+  std::vector<std::string> tiles;  // make-sample-xplane's options for the X-Plane 9 tiles
+  const char *west, *east, *south, *north, *lonImages, *latImages;
+};
+
+class NewMeshAreaEdges : public NewMeshRunFixture, public ::testing::WithParamInterface<AreaEdgeCase> {};
+
+TEST_P(NewMeshAreaEdges, TheNewTileCoversItsSquareExactlyOnce) {
+  const AreaEdgeCase& c = GetParam();
+  InstallWith(c.tiles);
+  Configure({"XPlane9", Version9, false});
+  Settings& s = ctx.settings;
+  s.txtLonWest = c.west;
+  s.txtLonEast = c.east;
+  s.txtLatSouth = c.south;
+  s.txtLatNorth = c.north;
+  s.txtLonImages = c.lonImages;
+  s.txtLatImages = c.latImages;
+  Run();
+
+  ExpectCoversTheTileOnce(test::PatchTriangles(TextOf(OutputDSF("+33-089")), 1), -89, 33);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, NewMeshAreaEdges,
+    ::testing::Values(
+        AreaEdgeCase{"WestEdgeOnAWholeDegree",
+                     {"--version", "9", "--triangles", "20000", "--seed", "3"},
+                     "-89.0", "-88.7", "33.05", "33.25", "3", "2"},
+        AreaEdgeCase{"SouthWestCornerOnTheTileCorner",
+                     {"--version", "9", "--triangles", "20000", "--seed", "3"},
+                     "-89.0", "-88.7", "33.0", "33.25", "3", "2"},
+        // Triangles of about a tenth of a degree under a strip of one image 0.04 degrees wide.
+        AreaEdgeCase{"StripOfOneImageNarrowerThanTheTriangles",
+                     {"--version", "9", "--triangles", "200", "--seed", "3"},
+                     "-88.57", "-88.53", "33.23", "33.77", "1", "1"},
+        // Eight triangles of half a degree: the area lies inside one of them.
+        AreaEdgeCase{"AreaInsideOneTriangle",
+                     {"--version", "9", "--triangles", "8", "--seed", "3"},
+                     "-88.62", "-88.6", "33.3", "33.32", "1", "1"}),
+    [](const ::testing::TestParamInfo<AreaEdgeCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Versions, NewMeshRun,
                          ::testing::Values(RunCase{"XPlane9", Version9, false},

@@ -7,11 +7,12 @@
 #
 # OPTIONS are the programs' command-line options before "-b BATCHFILE" ("" for none); SETTINGS
 # is a ','-separated list of "Key = Value" lines that replace the sample input's lines with the
-# same key. Each program runs its batch with its own build's DSFTool stand-in and wine shim, on
-# the offscreen platform. Both run at the same paths, so that any path a file names is the same
-# too: the installation is copied afresh from one generated installation for each program, and
-# the program is copied into a folder of its own, which it makes its working directory (debug
-# dumps go there; no paths file of a build folder is read).
+# same key. Each program runs its batch with the reference build's DSFTool stand-in and wine
+# shim (so both read the same texts), on the offscreen platform. Both run at the same paths, so
+# that any path a file names is the same too: the installation is copied afresh from one
+# generated installation for each program, and the program is copied into a folder of its own,
+# which it makes its working directory (debug dumps go there; no paths file of a build folder is
+# read).
 set -euo pipefail
 
 source_dir=$1 version=$2 options=$3 settings=$4
@@ -49,8 +50,9 @@ run() {
   cp -a "$work/pristine" "$xplane"
   mkdir "$program_folder"
   cp "$build/$program" "$program_folder/"
-  sed -i "s|^DSFTool = .*|DSFTool = $build/tools/dsftool|" "$input"
-  if ! PATH="$build/tools:$PATH" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+  # Both programs read the same stand-in's texts: the reference build's, which runs natively.
+  sed -i "s|^DSFTool = .*|DSFTool = $reference_build/tools/dsftool|" "$input"
+  if ! PATH="$reference_build/tools:$PATH" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
        QUILLMERE_SCREENSHOT="$work/shot.png" \
        timeout 900 "$program_folder/$program" "${option_words[@]}" -b "$work/batch.txt" 2>"$work/stderr"; then
     cat "$work/stderr" >&2

@@ -41,10 +41,11 @@ endfunction()
 
 # The test files themselves (*_test.cpp: mostly GoogleTest's and Qt Test's macros) are built
 # without optimisation and without debug information: both cost the compiler far more there than
-# anywhere else (a whole x86-64 build took about a quarter less CPU time without them), and a test spends
-# its time elsewhere: in the program's own code, and in the tests' generators and the plain
-# reference versions of steps, which are built as the build type says. QUILLMERE_LEAN_TESTS=OFF
-# builds the test files as the build type says too, for stepping through a test in a debugger.
+# anywhere else (a whole x86-64 build took about a quarter less CPU time without them), and a
+# test spends its time elsewhere: in the program's own code, and in the tests' generators and
+# the plain reference versions of steps, which are built as the build type says.
+# QUILLMERE_LEAN_TESTS=OFF builds the test files as the build type says too, for stepping
+# through a test in a debugger.
 option(QUILLMERE_LEAN_TESTS "Build the test files without optimisation and debug information" ON)
 
 function(quillmere_test_code target)

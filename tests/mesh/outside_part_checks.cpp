@@ -58,20 +58,32 @@ double AreaInsideRect(const std::array<TriangleVertex, 3>& v, const AreaRect& r)
 
 namespace {
 
-// Distance of p from the segment a-b.
-double SegmentDistance(const P2& a, const P2& b, const P2& p) {
+double SquaredDistance(const P2& a, const P2& b) {
+  return (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+}
+
+// Squared distance of p from the segment a-b. Squares, not hypot: the distances compared here
+// are far from overflow and underflow, and the many samples below make hypot's care the bulk
+// of the test's time (under qemu-i386 most of all).
+double SegmentSquaredDistance(const P2& a, const P2& b, const P2& p) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
   double t = length2 == 0 ? 0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
   t = std::fmax(0, std::fmin(1, t));
-  return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+  return SquaredDistance({a.x + t * dx, a.y + t * dy}, p);
 }
 
 // 1 when p lies strictly inside the triangle, more than `margin` from its edges; -1 when it
 // lies within the margin of an edge; 0 when it lies outside.
 int StrictlyInside(const std::array<P2, 3>& t, const P2& p, double margin) {
   for (std::size_t k = 0; k < 3; ++k) {
-    if (SegmentDistance(t[k], t[(k + 1) % 3], p) <= margin) return -1;
+    const P2& a = t[k];
+    const P2& b = t[(k + 1) % 3];
+    // A point farther than the margin from the edge's box is farther from the edge.
+    if (p.x < std::fmin(a.x, b.x) - margin || p.x > std::fmax(a.x, b.x) + margin ||
+        p.y < std::fmin(a.y, b.y) - margin || p.y > std::fmax(a.y, b.y) + margin)
+      continue;
+    if (SegmentSquaredDistance(a, b, p) <= margin * margin) return -1;
   }
   const double d1 = Cross(t[0], t[1], p), d2 = Cross(t[1], t[2], p), d3 = Cross(t[2], t[0], p);
   return ((d1 < 0 && d2 < 0 && d3 < 0) || (d1 > 0 && d2 > 0 && d3 > 0)) ? 1 : 0;
@@ -138,8 +150,8 @@ std::vector<std::string> OutsidePartProblems(const std::array<TriangleVertex, 3>
         const P2& a = piece[k];
         const P2& b = piece[(k + 1) % 3];
         const bool end = (p.x == a.x && p.y == a.y) || (p.x == b.x && p.y == b.y);
-        if (!end && SegmentDistance(a, b, p) < 1e-12 && std::hypot(p.x - a.x, p.y - a.y) > 1e-11 &&
-            std::hypot(p.x - b.x, p.y - b.y) > 1e-11)
+        if (!end && SegmentSquaredDistance(a, b, p) < 1e-24 && SquaredDistance(p, a) > 1e-22 &&
+            SquaredDistance(p, b) > 1e-22)
           problems.push_back("a clip point inside an edge of a triangle");
       }
     }

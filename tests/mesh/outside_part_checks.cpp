@@ -1,5 +1,6 @@
 #include "outside_part_checks.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <sstream>
@@ -69,7 +70,7 @@ double SegmentSquaredDistance(const P2& a, const P2& b, const P2& p) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
   double t = length2 == 0 ? 0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
-  t = std::fmax(0, std::fmin(1, t));
+  t = std::clamp(t, 0.0, 1.0);
   return SquaredDistance({a.x + t * dx, a.y + t * dy}, p);
 }
 
@@ -80,8 +81,8 @@ int StrictlyInside(const std::array<P2, 3>& t, const P2& p, double margin) {
     const P2& a = t[k];
     const P2& b = t[(k + 1) % 3];
     // A point farther than the margin from the edge's box is farther from the edge.
-    if (p.x < std::fmin(a.x, b.x) - margin || p.x > std::fmax(a.x, b.x) + margin ||
-        p.y < std::fmin(a.y, b.y) - margin || p.y > std::fmax(a.y, b.y) + margin)
+    if (p.x < std::min(a.x, b.x) - margin || p.x > std::max(a.x, b.x) + margin ||
+        p.y < std::min(a.y, b.y) - margin || p.y > std::max(a.y, b.y) + margin)
       continue;
     if (SegmentSquaredDistance(a, b, p) <= margin * margin) return -1;
   }

@@ -18,4 +18,12 @@ bool TriangleCrossesRect(double x1, double y1, double x2, double y2, double x3, 
 bool RectBorderInTriangle(double x1, double y1, double x2, double y2, double x3, double y3,
                           double west, double east, double south, double north);
 
+// True when the triangle and the rectangle share ground: some point lies strictly inside both.
+// A triangle that only touches the rectangle along its sides or at a point, or that has no area,
+// shares none. Unlike the tests above this one also sees a triangle whose edges meet the
+// rectangle's border only at corners or at its own vertices (an edge from a vertex inside the
+// rectangle out through a corner, say). A turn that rounding could decide counts as none.
+bool TriangleOverlapsRect(double x1, double y1, double x2, double y2, double x3, double y3,
+                          double west, double east, double south, double north);
+
 }  // namespace qlr

@@ -59,10 +59,23 @@ class ColumnCache {
 
 }  // namespace
 
-TriangleClass ClassifyByZones(int z1, int z2, int z3, bool crossesBorder) {
-  if (z1 == ZoneInside && z2 == ZoneInside && z3 == ZoneInside) return TriangleClass::Inside;
-  if (ClassifyTriangleZones(z1, z2, z3) > 0) return TriangleClass::Inside;
-  return crossesBorder ? TriangleClass::Crossing : TriangleClass::Dropped;
+TriangleClass ClassifyAreaTriangle(const VertexPlace& a, const VertexPlace& b,
+                                   const VertexPlace& c, const AreaRect& area) {
+  if (IsInClosedRect(a.zone) && IsInClosedRect(b.zone) && IsInClosedRect(c.zone) &&
+      ClassifyTriangleZones(a.zone, b.zone, c.zone) > 0)
+    return TriangleClass::Inside;
+  if (a.zone == ZoneInside || b.zone == ZoneInside || c.zone == ZoneInside)
+    return TriangleClass::Crossing;
+  // Most of a tile lies clear of the area, and the tests below cannot hold there.
+  if (TriangleClearOfRect(a.x, a.y, b.x, b.y, c.x, c.y, area.west, area.east, area.south,
+                          area.north))
+    return TriangleClass::Dropped;
+  if (RectBorderInTriangle(a.x, a.y, b.x, b.y, c.x, c.y, area.west, area.east, area.south,
+                           area.north) ||
+      TriangleOverlapsRect(a.x, a.y, b.x, b.y, c.x, c.y, area.west, area.east, area.south,
+                           area.north))
+    return TriangleClass::Crossing;
+  return TriangleClass::Dropped;
 }
 
 void ReadVertexPlaces(const TextLines& lines, const DSFPrimitive& primitive, const AreaRect& area,
@@ -85,18 +98,11 @@ void TriangleSelector::Add(const DSFPrimitive& primitive) {
 }
 
 void TriangleSelector::Handle(const DSFTriangleLines& t, std::size_t first) {
-  const VertexPlace& a = places_[t.vertex[0] - first];
-  const VertexPlace& b = places_[t.vertex[1] - first];
-  const VertexPlace& c = places_[t.vertex[2] - first];
-  const bool inside = ClassifyByZones(a.zone, b.zone, c.zone, false) == TriangleClass::Inside;
-  // The crossing test only decides between crossing and dropped, and most of a tile lies clear
-  // of the area.
-  const bool crossing = !inside &&
-                        !TriangleClearOfRect(a.x, a.y, b.x, b.y, c.x, c.y, area_.west, area_.east,
-                                             area_.south, area_.north) &&
-                        RectBorderInTriangle(a.x, a.y, b.x, b.y, c.x, c.y, area_.west,
-                                             area_.east, area_.south, area_.north);
-  if (!inside && !crossing) return;
+  const TriangleClass kind = ClassifyAreaTriangle(
+      places_[t.vertex[0] - first], places_[t.vertex[1] - first], places_[t.vertex[2] - first],
+      area_);
+  if (kind == TriangleClass::Dropped) return;
+  const bool crossing = kind == TriangleClass::Crossing;
   kept_.push_back({LineIndex(t.anchor),
                    {LineIndex(t.vertex[0]), LineIndex(t.vertex[1]), LineIndex(t.vertex[2])},
                    crossing});

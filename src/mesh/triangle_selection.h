@@ -24,13 +24,10 @@
 namespace qlr {
 
 enum class TriangleClass {
-  Inside,    // every vertex inside by its zone code, or ClassifyTriangleZones > 0
-  Crossing,  // not inside, and the area's border runs through it (RectBorderInTriangle)
-  Dropped,
+  Inside,    // every vertex in the closed area: the images cover the triangle whole
+  Crossing,  // any other triangle that reaches into the area: cut at its border
+  Dropped,   // clear of the area, or touching it only along its border: the old ground keeps it
 };
-
-// The class from the vertices' zone codes against the area and RectBorderInTriangle.
-TriangleClass ClassifyByZones(int z1, int z2, int z3, bool crossesBorder);
 
 // A vertex line's longitude and latitude (words 2 and 3, read with ParseFloat) and its zone code
 // against the area.
@@ -38,6 +35,19 @@ struct VertexPlace {
   double x = 0, y = 0;
   int zone = 0;
 };
+
+// What a triangle is to the area. The import and the patch rewrite both decide by this, so that
+// the rewrite finds for every crossing triangle the outside part the area-edge cut made of it.
+//
+// Inside needs each vertex inside or on the border by its own zone code. The classification of
+// the three codes by their sums (ClassifyTriangleZones) cannot tell that alone: codes on opposite
+// sides of the area add up to what inside codes make (12 + 32 = 22 + 22, 13 + 13 + 40 =
+// 3 x 22), and such a triangle would go to the images whole, its ground outside the area lost.
+// Crossing takes a vertex strictly inside, the area's border running through the triangle
+// (RectBorderInTriangle), and any other shared ground (TriangleOverlapsRect: edges that meet the
+// border only at corners or at vertices on it).
+TriangleClass ClassifyAreaTriangle(const VertexPlace& a, const VertexPlace& b,
+                                   const VertexPlace& c, const AreaRect& area);
 
 // The places of the primitive's vertex lines into places[0 .. count - 1] (grown when too small).
 void ReadVertexPlaces(const TextLines& lines, const DSFPrimitive& primitive, const AreaRect& area,

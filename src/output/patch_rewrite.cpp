@@ -1,9 +1,6 @@
 #include "output/patch_rewrite.h"
 
 #include "mesh/dsf_text_line.h"
-#include "mesh/rect_clearance.h"
-#include "mesh/triangle_crossing.h"
-#include "mesh/zone_code.h"
 #include "output/edge_part_lines.h"
 
 namespace qlr {
@@ -78,29 +75,18 @@ void PatchRewriter::Triangle(const DSFTriangleLines& t, std::size_t first) {
     Keep(t);
     return;
   }
-  const VertexPlace& p = places_[t.vertex[0] - first];
-  const VertexPlace& q = places_[t.vertex[1] - first];
-  const VertexPlace& r = places_[t.vertex[2] - first];
-  const AreaRect& a = in_.area;
-  // A triangle the import took as inside the area (all its vertices on the border, say) lies
-  // under the new patches as well.
-  const bool reachesIn = p.zone == ZoneInside || q.zone == ZoneInside || r.zone == ZoneInside ||
-                         ClassifyByZones(p.zone, q.zone, r.zone, false) == TriangleClass::Inside;
-  // The crossing test is the costly part, and it only tells for a triangle that an edge entry
-  // may replace, or one whose dropping it alone decides: a triangle reaching into the area goes
-  // anyway, and a kept water patch keeps whatever is not replaced. Most of a tile lies clear of
-  // the area, and the test cannot hold for such triangles.
-  const bool mayBeReplaced = EntryMatches(t.anchor);
-  const bool crosses =
-      (mayBeReplaced || (!reachesIn && !keepsWater_)) &&
-      !TriangleClearOfRect(p.x, p.y, q.x, q.y, r.x, r.y, a.west, a.east, a.south, a.north) &&
-      RectBorderInTriangle(p.x, p.y, q.x, q.y, r.x, r.y, a.west, a.east, a.south, a.north);
-  if (crosses && mayBeReplaced) {
+  // The import's own decision, so that every crossing triangle meets the outside part the
+  // area-edge cut made of it, in the same order.
+  const TriangleClass kind = ClassifyAreaTriangle(
+      places_[t.vertex[0] - first], places_[t.vertex[1] - first], places_[t.vertex[2] - first],
+      in_.area);
+  if (kind == TriangleClass::Crossing && EntryMatches(t.anchor)) {
     Replace(t);
     ++edgeEntry_;
     return;
   }
-  if ((crosses || reachesIn) && !keepsWater_) return;  // dropped
+  // The images cover what reaches into the area, unless the water stays under them.
+  if (kind != TriangleClass::Dropped && !keepsWater_) return;
   Keep(t);
 }
 

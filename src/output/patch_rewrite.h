@@ -1,12 +1,13 @@
 #pragma once
 // Copying a terrain patch of the tile's text into the new text so that, unless overlay patches
 // are chosen, the old ground stops at the scenery area's edge:
-//   - a triangle with a vertex strictly inside the area is dropped, and so is one that the
-//     import took as inside the area (all its vertices on the border): the new patches cover it;
-//   - a triangle across the area's border, or holding the area inside it, is replaced by its
-//     part outside the area, which the area-edge cut made (the next GoodEdgeTris entry, when
-//     that entry's anchor line in BadEdgePointIndex is the triangle's own), or dropped when no
-//     entry belongs to it;
+//   - a triangle that lies in the area (every vertex inside it or on its border) is dropped:
+//     the new patches cover it;
+//   - any other triangle that reaches into the area is replaced by its part outside the area,
+//     which the area-edge cut made (the next GoodEdgeTris entry, when that entry's anchor line in
+//     BadEdgePointIndex is the triangle's own), or dropped when no entry belongs to it;
+//   - a triangle clear of the area, or touching it only along its border, stays as it is;
+//     the import and this rewrite tell these apart by one rule (ClassifyAreaTriangle);
 //   - a water patch (terrain "0") keeps every triangle unless Cover Water is on;
 //   - with overlay patches nothing is removed: the new patches are drawn over the old ground.
 // Strips and fans are written as triangle lists, segments are copied where they stand, and a

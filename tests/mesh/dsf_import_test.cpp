@@ -86,9 +86,15 @@ TEST_F(DSFImport, SelectionClasses) {
   const Case cases[] = {
       {"all three strictly inside", {{0.5, 0.5}, {1.5, 0.5}, {1, 1.5}}, true, false},
       {"one inside, two beyond the east side", {{1, 1}, {3, 0.5}, {3, 1.5}}, true, true},
-      {"west, east and on the south edge (12 + 32 + 50): inside by its codes",
+      // Its codes add up to what inside codes make (12 + 32 = 22 + 22), but only its part above
+      // the south edge lies in the area.
+      {"west, east and on the south edge (12 + 32 + 50): crossing",
        {{-1, 1}, {3, 1}, {1, 0}},
        true,
+       true},
+      {"wholly west, on the line of the south edge (13 + 13 + 40): left alone",
+       {{-1, 3}, {-2, 4}, {-0.5, 0}},
+       false,
        false},
       {"outside, touching the east edge with a vertex", {{2, 1}, {3, 0.5}, {3, 1.5}}, false, false},
       // Its part outside the area is the triangle with the area cut out of it.

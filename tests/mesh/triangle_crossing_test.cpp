@@ -57,6 +57,27 @@ TEST(RectBorderInTriangle, CrossingOrHoldingACornerOrTheWholeRectangle) {
   ExpectInBothOrders(cases, RectBorderInTriangle);
 }
 
+// Shared ground, by the shapes' places alone: also where the triangle's edges meet the border
+// only at corners or at vertices on it, which neither test above sees.
+TEST(TriangleOverlapsRect, OnlyWhereSomePointLiesStrictlyInsideBoth) {
+  const CrossingCase cases[] = {
+      {"wholly inside", 0.5, 0.5, 1.5, 0.5, 1, 1.5, true},
+      {"enclosing the rectangle", -10, -10, 10, -10, 0, 10, true},
+      {"holding a corner", -1, 1.5, 1.5, -1, -1, -1, true},
+      {"from a vertex inside out through the two southern corners", 1, 1, -1, -1, 3, -1, true},
+      {"from the south side out through the north-east corner", 1, 0, 3, 4, 3, 0, true},
+      {"the rectangle's half below a diagonal", 0, 0, 2, 2, 2, 0, true},
+      {"touching only at the corner (0, 0)", -1, 1, 1, -1, -1, -1, false},
+      {"an edge along the west side", 0, 0.5, 0, 1.5, -1, 1, false},
+      {"an edge on the west side's line, longer than the side", 0, -2, 0, 4, -2, 1, false},
+      {"below the south side, a vertex on it", 1, 0, -1, -1, 3, -1, false},
+      {"without area", -1, -1, 1, 1, 3, 3, false},
+      {"beyond the north side, an edge on its line", -1, 2, 3, 2, 1, 4, false},
+      {"far away", 5, 5, 6, 5, 5, 6, false},
+  };
+  ExpectInBothOrders(cases, TriangleOverlapsRect);
+}
+
 struct WaterEdgeCase {
   double z1, z2, z3;
   bool expected;

@@ -173,6 +173,18 @@ const RewriteCase kCases[] = {
     {"TriangleInsideTheAreaWithItsVerticesOnTheBorderDropped",
      {kPatch, kList, V("0", "0"), V("1", "0"), V("0", "1"), kEndPrim, kEndPatch}, {}, {}, false,
      false, {}, 0},
+    // Wholly west of the area, a vertex on the line of its south side: its zone codes (13, 13,
+    // 40) add up to what three inside vertices make, but it is no part of the area.
+    {"TriangleBesideTheAreaOnTheLineOfItsSideKept",
+     {kPatch, kList, V("-1", "2"), V("-2", "3"), V("-0.5", "0"), kEndPrim, kEndPatch}, {}, {},
+     false, false,
+     {kPatch, kList, V("-1", "2"), V("-2", "3"), V("-0.5", "0"), kEndPrim, kEndPatch}, 0},
+    // A vertex inside, its edges out through the two southern corners: no edge crosses a side
+    // and no corner lies strictly inside, yet its part below the area is old ground to keep.
+    {"TriangleLeavingTheAreaThroughTwoCornersReplacedByItsOutsidePart",
+     {kPatch, kList, V("0.5", "0.5"), V("-0.5", "-0.5"), V("1.5", "-0.5"), kEndPrim, kEndPatch},
+     {2}, {kOneTriangle}, false, false,
+     {kPatch, kList, R("-0.5", "0.6"), R("0", "0.6"), R("0", "0.4"), kEndPrim, kEndPatch}, 1},
     // The area lies inside the triangle: the triangle takes its entry.
     {"TriangleHoldingTheAreaReplacedByItsOutsidePart",
      Join({{kPatch, kList}, {V("-1", "-1"), V("-1", "3"), V("3", "-1")}, {kEndPrim, kEndPatch}}),

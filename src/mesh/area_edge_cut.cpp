@@ -89,8 +89,12 @@ EdgePartColumns AreaEdgePart(const TriangleColumns& triangle, const AreaRect& ar
        ReadTriangleVertex(triangle[2])},
       area, rule);
   EdgePartColumns entry = FreeEntry(parts.count);
+  std::size_t used = 0;
   for (std::size_t t = 0; t < parts.count; ++t) {
-    for (std::size_t k = 0; k < 3; ++k) entry[3 * t + k] = PointColumn(parts.items[t][k]);
+    const OutsideTriangle& piece = parts.items[t];
+    VertexColumn corners[3] = {PointColumn(piece[0]), PointColumn(piece[1]), PointColumn(piece[2])};
+    if (CornersShareAPlace(corners[0], corners[1], corners[2])) continue;
+    for (VertexColumn& corner : corners) entry[used++] = std::move(corner);
   }
   return entry;
 }

@@ -16,7 +16,9 @@
 // when its part needs more than four triangles (seven where the area lies inside the triangle);
 // the used slots are always its leading triples and hold all seven rows as 9-decimal texts
 // (S and T 0); a free slot holds "-9999" in every row. A triangle with nothing outside the
-// area, and a triangle without area (zero_area_triangle.h), give an entry of free slots only.
+// area, and a triangle without area (zero_area_triangle.h), give an entry of free slots only. A
+// piece with two corners written at one place covers nothing and is left out
+// (CornersShareAPlace).
 //
 // With no border triangle the step does nothing at all: no message, progress or dump. In debug
 // output mode it writes "dbg_goodedgetris<tile>.txt": one line per used slot, rows 0 to 4.

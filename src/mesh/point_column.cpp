@@ -23,4 +23,21 @@ VertexColumn PointColumn(const MeshPoint& p) {
   return column;
 }
 
+bool CornersShareAPlace(const VertexColumn& a, const VertexColumn& b, const VertexColumn& c) {
+  auto same = [](const VertexColumn& p, const VertexColumn& q) {
+    return p[RowLon] == q[RowLon] && p[RowLat] == q[RowLat];
+  };
+  return same(a, b) || same(b, c) || same(a, c);
+}
+
+WrittenPlace WrittenPlaceOf(const VertexColumn& column) {
+  // The texts hold nine decimals, so a billionth is the unit; the scaled values lie far below
+  // 2^53 and round back to the written digits exactly.
+  return {std::llround(column[RowLon].Parse() * 1e9), std::llround(column[RowLat].Parse() * 1e9)};
+}
+
+long long WrittenTurn(const WrittenPlace& a, const WrittenPlace& b, const WrittenPlace& c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
 }  // namespace qlr

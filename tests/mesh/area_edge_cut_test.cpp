@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "mesh/area_corner_count.h"
+#include "mesh/point_column.h"
 #include "mesh/progress_interval.h"
 #include "mesh/triangle_clip.h"
 #include "mesh/zone_code.h"
@@ -561,6 +562,29 @@ TEST_F(AreaEdgeCut, AnEntryGrowsForMoreThanFourTriangles) {
   for (const VertexColumn& slot : entries[0]) EXPECT_FALSE(IsFree(slot));
   EXPECT_EQ(entries[1].size(), EdgePartSlots);
   EXPECT_EQ(test::ReadLines("dbg_goodedgetris1.txt").size(), 21u + 3u);
+}
+
+// The tile's corner vertex (89 W, 34 N) a billionth beyond the area's north-west corner on both
+// sides: its edges cross the area's sides within a billionth of that corner, and a piece of the
+// outside part has two corners that are written at one place. Such a piece covers nothing as
+// written; it is left out, and the pieces that stay turn clockwise and cover the outside part.
+TEST(AreaEdgePart, LeavesOutPiecesWhoseCornersAreWrittenAtOnePlace) {
+  const AreaRect area{-88.999999999, -88.5, 33.9, 33.999999999};
+  const Pt v1{-89, 34}, v2{-89, 33.918252776}, v3{-88.899432885, 33.908042633};
+  const EdgePartColumns entry = AreaEdgePart(Triangle(v1, v2, v3), area, ElevationRule::Plane);
+  double covered = 0;
+  std::size_t pieces = 0;
+  for (std::size_t s = 0; s + 2 < entry.size() && !IsFree(entry[s]); s += 3, ++pieces) {
+    const VertexColumn &a = entry[s], &b = entry[s + 1], &c = entry[s + 2];
+    EXPECT_FALSE(CornersShareAPlace(a, b, c)) << "piece " << pieces;
+    EXPECT_LT(WrittenTurn(WrittenPlaceOf(a), WrittenPlaceOf(b), WrittenPlaceOf(c)), 0) << "piece " << pieces;
+    covered -= DoubledSignedArea(Place(a), Place(b), Place(c)) / 2;
+  }
+  EXPECT_GE(pieces, 1u);
+  const std::array<TriangleVertex, 3> v = {TriangleVertex{v1.x, v1.y, 0, 0, 0}, TriangleVertex{v2.x, v2.y, 0, 0, 0},
+                                           TriangleVertex{v3.x, v3.y, 0, 0, 0}};
+  const double whole = std::fabs(DoubledSignedArea(v1, v2, v3)) / 2;
+  EXPECT_NEAR(covered, whole - test::AreaInsideRect(v, area), 1e-12);
 }
 
 TEST_F(AreaEdgeCut, NoDumpOutsideDebugOutputMode) {

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mesh/image_grid.h"
 #include "mesh/image_marker.h"
+#include "mesh/point_column.h"
+#include "outside_part_checks.h"
 #include "project/geo.h"
 #include "project/numbers.h"
 #include "project/program_state.h"
@@ -224,6 +228,62 @@ TEST_F(MultiImageCut, ASevenPointPartIsAFanOfFiveTriangles) {
   EXPECT_EQ(out[1][RowLon].str(), "1.000000000");
   EXPECT_EQ(out[1][RowLat].str(), "1.000000000");
 }
+
+// Corners that lie within a billionth of a degree of each other, once written with nine
+// decimals. A vertex on the cell's north side by its decimal value lies a rounding step inside
+// the cell when the side is the sum 0.1 + 0.2; its edge crosses the side at a point written at
+// the vertex's place. A vertex a billionth below the side lies far west of the part's
+// easternmost corner, beside the crossing of its edge: two directions from that corner that the
+// sort's arc cosine cannot tell apart. Every triangle written turns clockwise and has three
+// places, and together they cover the part of the triangle in the cell.
+struct RoundingCase {
+  const char* name;
+  double south, span;  // of the one row of cells
+  V a, b, c;
+};
+
+class MultiImageCutRounding : public MultiImageCut, public ::testing::WithParamInterface<RoundingCase> {};
+
+double WrittenDoubleArea(const VertexColumn& a, const VertexColumn& b, const VertexColumn& c) {
+  const double ax = a[RowLon].Parse(), ay = a[RowLat].Parse();
+  return (b[RowLon].Parse() - ax) * (c[RowLat].Parse() - ay) - (c[RowLon].Parse() - ax) * (b[RowLat].Parse() - ay);
+}
+
+TEST_P(MultiImageCutRounding, WrittenTrianglesTurnClockwiseAndCoverThePart) {
+  const RoundingCase& c = GetParam();
+  Grid(1, 1);
+  gen.globals.LatSouth = c.south;
+  gen.globals.ImageLatSpan = c.span;
+  Add(c.a, c.b, c.c);
+  const TwoDimStrArray& out = Cut();
+  const ColumnRange block = FindImageBlock(out, 1, 1);
+  ASSERT_GE(block.end - block.begin, 3u);
+  double covered = 0;
+  for (std::size_t i = block.begin; i + 2 < block.end; i += 3) {
+    const VertexColumn &p = out[i], &q = out[i + 1], &r = out[i + 2];
+    for (const auto& [u, w] : {std::pair{&p, &q}, std::pair{&q, &r}, std::pair{&p, &r}}) {
+      EXPECT_FALSE((*u)[RowLon] == (*w)[RowLon] && (*u)[RowLat] == (*w)[RowLat])
+          << "two corners at " << (*u)[RowLon].str() << " " << (*u)[RowLat].str();
+    }
+    const WrittenPlace wp = WrittenPlaceOf(p), wq = WrittenPlaceOf(q), wr = WrittenPlaceOf(r);
+    EXPECT_LT(WrittenTurn(wp, wq, wr), 0) << "triangle " << (i - block.begin) / 3;
+    covered -= WrittenDoubleArea(p, q, r) / 2;
+  }
+  const std::array<TriangleVertex, 3> v = {TriangleVertex{c.a.x, c.a.y, 0, 0, 0},
+                                           TriangleVertex{c.b.x, c.b.y, 0, 0, 0},
+                                           TriangleVertex{c.c.x, c.c.y, 0, 0, 0}};
+  // The written corners move the area by a few billionths of the part's perimeter at most.
+  EXPECT_NEAR(covered, test::AreaInsideRect(v, {0, 1, c.south, c.south + c.span}), 1e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MultiImageCutRounding,
+    ::testing::Values(RoundingCase{"AVertexOnTheNorthSideByItsDecimalValue", 0.1, 0.2,
+                                   {0, 0.3}, {0.2, 0.7}, {0.3, 0.15}},
+                      RoundingCase{"AVertexABillionthBelowTheNorthSideFarWestOfThePivot", 0, 1,
+                                   {0.414543219, 0.999999999}, {0.595261216, 1.482384391},
+                                   {0.536276501, 0.517615609}}),
+    [](const ::testing::TestParamInfo<RoundingCase>& info) { return std::string(info.param.name); });
 
 TEST(ImageGridEdges, LinearAndMercatorEdgesMeetExactly) {
   RunGlobals g;

@@ -483,7 +483,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Eight triangles of half a degree: the area lies inside one of them.
         AreaEdgeCase{"AreaInsideOneTriangle",
                      {"--version", "9", "--triangles", "8", "--seed", "3"},
-                     "-88.62", "-88.6", "33.3", "33.32", "1", "1"}),
+                     "-88.62", "-88.6", "33.3", "33.32", "1", "1"},
+        // A strip narrower than the triangles across it: a triangle with one vertex south of the
+        // strip, one inside it and one north of it has zone codes that add up to those of three
+        // inside vertices (21 + 22 + 23), yet most of it lies outside the area.
+        AreaEdgeCase{"StripAcrossTrianglesWhoseCodesSumLikeInside",
+                     {"--version", "9", "--triangles", "2000", "--seed", "191"},
+                     "-88.868987054", "-88.125164554", "33.332362486", "33.341324429", "1", "3"},
+        // The area's south side on the line through a vertex that lies a little west of it: that
+        // vertex's triangles west of the area have codes such as 13 + 13 + 40.
+        AreaEdgeCase{"AreaBesideATriangleOnTheLineOfItsVertex",
+                     {"--version", "9", "--triangles", "20000", "--seed", "276"},
+                     "-88.421867792", "-88.416337012", "33.279006167", "33.282940387", "1", "2"}),
     [](const ::testing::TestParamInfo<AreaEdgeCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Versions, NewMeshRun,

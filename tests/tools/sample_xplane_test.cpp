@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <numbers>
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +126,24 @@ TEST(TileCover, SeesAGapAnOverlapAndAWrongTurn) {
   for (const auto* triangles : {&gap, &overlap, &turned}) {
     EXPECT_FALSE(test::TileCoverProblems(*triangles, -90, 33).empty());
   }
+}
+
+// A hole and an overlap of the same size cancel in the area sum; the sample points see both.
+TEST(TileCover, SamplePointsSeeAHoleAndAnOverlapThatCancelInTheSum) {
+  const Fixed w = -90 * kUnit, s = 33 * kUnit;
+  auto at = [](Fixed lon, Fixed lat) { return TextVertex{lon, lat, 0, 0, 0}; };
+  const TextTriangle upper = {at(w, s), at(w, s + kUnit), at(w + kUnit, s + kUnit)};
+  const TextTriangle lower = {at(w, s), at(w + kUnit, s + kUnit), at(w + kUnit, s)};
+  EXPECT_TRUE(test::SampleCoverProblems({upper, lower}, -90, 33).empty());
+
+  const std::vector<std::string> problems = test::SampleCoverProblems({upper, upper}, -90, 33);
+  auto mentions = [&problems](const std::string& text) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [&text](const std::string& p) { return p.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(mentions("covered 0 times"));
+  EXPECT_TRUE(mentions("covered 2 times"));
+  EXPECT_TRUE(mentions("of 40000 sample points are not covered exactly once"));
 }
 
 TEST(GeneratedTile, HasThePartsOfARealTile) {

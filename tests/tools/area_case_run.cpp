@@ -1,0 +1,159 @@
+#include "tools/area_case_run.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "output/xplane_driver.h"
+#include "platform/tool_process.h"
+#include "project/dsf_tile_names.h"
+#include "project/program_state.h"
+#include "project/recording_run_context.h"
+#include "sample_xplane/sample_installation.h"
+#include "support/test_files.h"
+#include "tools/run_program.h"
+#include "tools/tile_cover.h"
+#include "tools/tile_triangles.h"
+
+namespace qlr::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSceneryName = "Cover";
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool IsSevenZipArchive(const fs::path& file) { return FileText(file).starts_with("7z\xBC\xAF\x27\x1C"); }
+
+std::string SevenZip() { return FindProgram("7za").value_or("7za"); }
+
+void MakeInstallation(const AreaCase& c, const fs::path& xplane) {
+  sample::SampleOptions o;
+  o.version = c.version;
+  const bool fourTiles = c.shape == AreaShape::OverFourTiles;
+  o.west = fourTiles ? kCaseWest : kCaseWest + 1;
+  o.east = kCaseEast;
+  o.south = kCaseSouth;
+  o.north = fourTiles ? kCaseNorth : kCaseSouth + 1;
+  o.triangles = c.triangles;
+  o.seed = c.tileSeed;
+  o.packed = true;
+  o.sevenZip = SevenZip();
+  o.output = xplane.string();
+  ToolProcess tools;
+  sample::WriteSampleInstallation(o, tools);
+}
+
+void Configure(const AreaCase& c, const fs::path& xplane, RecordingRunContext& ctx) {
+  Settings& s = ctx.settings;
+  s.txtSceneryName = kSceneryName;
+  s.txtLonImages = std::to_string(c.lonImages);
+  s.txtLatImages = std::to_string(c.latImages);
+  s.cmboCoordinates = CoordinatesEntireArea;
+  s.txtLonWest = c.west;
+  s.txtLonEast = c.east;
+  s.txtLatSouth = c.south;
+  s.txtLatNorth = c.north;
+  s.cmboMethod = MethodNewMesh;
+  s.cmboVersion = c.version == 9 ? Version9 : Version11;
+  s.cmboImageryLatitude = c.mercator ? ImageryMercator : ImageryLinear;
+  s.chkCoverWater = c.coverWater;
+  ctx.paths.XPlanePath = xplane.string();
+  ctx.paths.DSFToolPath = ToolPath("dsftool");
+  ctx.paths.SevenZipPath = SevenZip();
+}
+
+// DSFTool's text of a written tile, unpacked first when it is a 7z archive; empty with a problem
+// when it cannot be made.
+std::string TileText(const fs::path& dsf, const fs::path& work, std::vector<std::string>& problems) {
+  fs::path plain = dsf;
+  if (IsSevenZipArchive(dsf)) {
+    const fs::path unpacked = work / "unpacked";
+    fs::remove_all(unpacked);
+    fs::create_directories(unpacked);
+    const ProgramResult result = RunProgram(SevenZip(), {"e", "-y", "-o" + unpacked.string(), dsf.string()});
+    if (result.status != 0) {
+      problems.push_back("7za cannot unpack " + dsf.string() + ": " + result.output);
+      return {};
+    }
+    plain = unpacked / dsf.filename();
+  }
+  const fs::path text = work / "written.txt";
+  const ProgramResult converted = RunProgram(ToolPath("dsftool"), {"--dsf2text", plain.string(), text.string()});
+  const std::string written = FileText(text);
+  if (converted.status != 0 || written.find("# Result code: 0") == std::string::npos) {
+    problems.push_back("DSFTool cannot read " + dsf.string() + ": " + converted.output);
+    return {};
+  }
+  return written;
+}
+
+}  // namespace
+
+AreaCaseOutcome RunAreaCase(const AreaCase& c, const fs::path& workFolder, const fs::path& keepFolder) {
+  AreaCaseOutcome outcome;
+  const fs::path work = fs::absolute(workFolder);
+  const fs::path keep = keepFolder.empty() ? keepFolder : fs::absolute(keepFolder);
+  fs::remove_all(work);
+  fs::create_directories(work);
+  const fs::path xplane = work / "X-Plane";
+  MakeInstallation(c, xplane);
+
+  RecordingRunContext ctx;
+  Generation gen;
+  gen.flags.RunMode = "xplane";
+  Configure(c, xplane, ctx);
+  // The run works in its own folder, as the program does in its folder: the unpacking of packed
+  // tiles happens there.
+  const ScopedChdir cwd(work);
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    GenerateXPlane(gen, ctx);
+  } catch (const std::exception& e) {
+    outcome.problems.push_back(std::string("the run failed: ") + e.what());
+    return outcome;
+  }
+  outcome.milliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const std::vector<std::string> lines = ctx.logLines();
+  outcome.ran = lines.size() >= 2 && lines[lines.size() - 2].starts_with("Done in ");
+  if (!outcome.ran) {
+    outcome.problems.push_back("the run did not end with its closing line; its last line: " +
+                               (lines.empty() ? std::string("none") : lines.back()));
+    return outcome;
+  }
+
+  for (std::size_t t = 0; t < gen.tiles.size(); ++t) {
+    const int west = gen.tiles.DSFWest[t], south = gen.tiles.DSFSouth[t];
+    const std::string tile = TileName(west, south);
+    const fs::path dsf = xplane / "Custom Scenery" / kSceneryName / "Earth nav data" /
+                         TileFolderName(west, south) / (tile + ".dsf");
+    if (!fs::exists(dsf)) {
+      outcome.problems.push_back(tile + ": no tile written");
+      continue;
+    }
+    std::vector<std::string> problems;
+    const std::string text = TileText(dsf, work, problems);
+    if (!text.empty() && !keep.empty()) {
+      fs::create_directories(keep);
+      std::ofstream(keep / (tile + ".txt"), std::ios::binary) << text;
+    }
+    // With Cover Water off the water stays whole across the area's border (tile_cover.h).
+    if (!text.empty()) {
+      problems = TileCoverProblems(PatchTriangles(text, 1), west, south,
+                                   c.coverWater ? CoverRules::Exact : CoverRules::KeptWater);
+    }
+    for (const std::string& problem : problems) outcome.problems.push_back(tile + ": " + problem);
+    ++outcome.tilesChecked;
+  }
+  return outcome;
+}
+
+}  // namespace qlr::test

@@ -10,9 +10,9 @@ namespace qlr {
 
 // Adds the beach exclusion of tile gen.DSFIndex to the exclusion package. An existing exclusion
 // DSF is converted to text (its lines are then held in gen.tables.DSFLines), extended and
-// converted back; the new DSF replaces the earlier one only when DSFTool made it, otherwise the
-// failure is logged with the status line, the earlier file stays as it was and the run goes on.
-// The texts are removed in every mode. Folders that cannot be made are logged and passed over;
+// converted back; the new DSF replaces the earlier one only when DSFTool made it whole, otherwise
+// the failure is logged with the status line, the earlier file stays as it was and the run goes
+// on. The texts are removed in every mode. Folders that cannot be made are logged and passed over;
 // without the tile's ten-degree folder nothing more is done.
 // Throws ExclusionDSFError naming the file, leaving it untouched, when an existing exclusion DSF
 // cannot be read back; std::runtime_error when a text cannot be written or read, or the new DSF

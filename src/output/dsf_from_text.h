@@ -10,8 +10,8 @@ namespace qlr {
 
 // Has DSFTool convert `textPath` into a temporary sibling of `dsfPath` and moves that over
 // `dsfPath`. Returns false, with `dsfPath` as it was and nothing left behind, when DSFTool exits
-// with an error or writes no DSF. Throws std::runtime_error when the move fails (the temporary
-// file is removed) and ToolStartError when DSFTool cannot be started.
+// with an error or writes no whole DSF. Throws std::runtime_error when the move fails (the
+// temporary file is removed) and ToolStartError when DSFTool cannot be started.
 bool ReplaceDSFFromText(ToolRunner& runner, const std::string& dsfToolPath, const std::string& textPath,
                         const std::string& dsfPath);
 

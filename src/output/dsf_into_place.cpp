@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "platform/dsftool_command.h"
-#include "platform/file_signature.h"
+#include "platform/dsf_envelope.h"
 
 namespace qlr {
 
@@ -15,7 +15,7 @@ bool ConvertTextToDSF(ToolRunner& runner, const std::string& dsfToolPath,
   // A file left by an interrupted earlier attempt must not pass for this conversion's result.
   RemoveQuietly(outputPath);
   const int status = runner.Run(DSFToolCommand(dsfToolPath, "--text2dsf", textPath, outputPath));
-  if (status == 0 && FileBeginsWith(outputPath, DSFSignature)) return true;
+  if (status == 0 && IsCompleteDSF(outputPath)) return true;
   RemoveQuietly(outputPath);
   return false;
 }

@@ -3,7 +3,7 @@
 //
 // DSFTool writes into a staging folder beside the tile, under the tile's own name (so that a
 // packed DSF's archive holds "<tile>.dsf", as X-Plane's own archives do). Only a conversion that
-// exited 0 and left a DSF (a file that begins with "XPLNEDSF") goes on: for X-Plane 10 and 11
+// exited 0 and left a whole DSF (IsCompleteDSF) goes on: for X-Plane 10 and 11
 // 7-Zip packs it in the staging folder, and an archive that begins like a 7z archive and passes
 // 7-Zip's test is moved over the tile's DSF in one rename; when packing fails (or yields anything
 // else) the uncompressed DSF is moved there instead. A failed conversion leaves the tile's DSF as

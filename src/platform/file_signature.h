@@ -1,7 +1,7 @@
 #pragma once
-// What a file's first bytes say it is. DSFTool's and 7-Zip's exit statuses do not prove that
-// they wrote what they were asked for (a DSFTool can exit 0 after writing an error text), so a
-// file they made is looked at before it is trusted.
+// What a file's first bytes say it is: a plain DSF or a 7z archive. 7-Zip's exit status does not
+// prove that it wrote what it was asked for, so an archive it made is looked at before it is
+// trusted. (A DSF that DSFTool made is checked whole: dsf_envelope.h.)
 
 #include <string>
 #include <string_view>

@@ -17,6 +17,7 @@
 #include "output/output_fixtures.h"
 #include "output/tool_runner_scope.h"
 #include "platform/tool_process.h"
+#include "support/dsf_bytes.h"
 
 namespace qlr {
 namespace {
@@ -31,10 +32,9 @@ std::string Joined(const Lines& lines) {
   return text;
 }
 
-constexpr char kDSFHead[] = "XPLNEDSF of\n";
-
 // Stands for DSFTool. --dsf2text writes the text it is given (or nothing); --text2dsf keeps the
-// text it was given and makes a DSF from it (or not), exiting with the status it is given.
+// text it was given and makes a DSF of it (or writes something else, or nothing), exiting with
+// the status it is given.
 class FakeDSFTool : public ToolRunner {
  public:
   int Run(const Command& command) override {
@@ -45,14 +45,14 @@ class FakeDSFTool : public ToolRunner {
       return 0;
     }
     textGiven = test::ReadFile(command.at(3).text);
-    if (writesDSF) test::WriteFile(output, dsfHead + textGiven);
+    if (writesDSF) test::WriteFile(output, written.value_or(test::CompleteDSF(textGiven)));
     return status;
   }
 
   std::optional<std::string> textOfDSF;
   int status = 0;
   bool writesDSF = true;
-  std::string dsfHead = kDSFHead;  // what the DSF it makes begins with
+  std::optional<std::string> written;  // what it writes instead of a DSF of the text
   std::vector<std::string> commands;
   std::string textGiven;
 };
@@ -131,7 +131,7 @@ TEST_P(ExclusionModes, ANewExclusionDSFIsMadeFromTheThirteenLines) {
   EXPECT_EQ(run.ctx.logEntries(), (Entries{{"Converting new exclude DSF 2", true}}));
   EXPECT_EQ(tool.commands, Lines{ToDSF(X() + "new.txt", TemporarySibling(X()))});
   EXPECT_EQ(tool.textGiven, Joined(NewExclusionText(run.gen)));
-  EXPECT_EQ(test::ReadFile(X()), kDSFHead + tool.textGiven);
+  EXPECT_EQ(test::ReadFile(X()), test::CompleteDSF(tool.textGiven));
   ExpectOnlyTheDSFLeft();
 }
 
@@ -149,7 +149,7 @@ TEST_P(ExclusionModes, AnExistingExclusionDSFIsExtendedAndReplaced) {
   merged.insert(merged.begin() + 6, ExclusionLine(run.gen));
   EXPECT_EQ(tool.textGiven, Joined(merged));
   EXPECT_EQ(run.gen.tables.DSFLines.size(), kEarlierText.size()) << "the step holds the text it read";
-  EXPECT_EQ(test::ReadFile(X()), kDSFHead + Joined(merged));
+  EXPECT_EQ(test::ReadFile(X()), test::CompleteDSF(Joined(merged)));
   ExpectOnlyTheDSFLeft();
 }
 
@@ -157,23 +157,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExclusionModes, ::testing::ValuesIn(kModeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct FailedConversionCase {
-  const char* name;
+  std::string name;
   int status;
   bool writesDSF;
   bool earlierDSF;
-  const char* dsfHead = kDSFHead;  // what the file DSFTool writes begins with
+  std::optional<std::string> written = std::nullopt;  // what DSFTool writes instead of the DSF
 };
 
-// A DSFTool that exits 0 after writing something that is no DSF fails as one that writes none.
-const FailedConversionCase kFailedConversionCases[] = {
-    {"MergeRefused", 1, false, true},
-    {"MergeExitsWithAnErrorAfterWriting", 2, true, true},
-    {"MergeExitsCleanlyWithoutADSF", 0, false, true},
-    {"MergeExitsCleanlyWritingGarbage", 0, true, true, "this is not a DSF"},
-    {"NewRefused", 1, false, false},
-    {"NewExitsCleanlyWithoutADSF", 0, false, false},
-    {"NewExitsCleanlyWritingGarbage", 0, true, false, "this is not a DSF"},
-};
+// A DSFTool that exits 0 after writing something that is no whole DSF fails as one that writes
+// none: on a full disk it leaves a DSF cut short, which must not take the place of the
+// exclusions of earlier runs.
+std::vector<FailedConversionCase> FailedConversionCases() {
+  std::vector<FailedConversionCase> cases = {
+      {"MergeRefused", 1, false, true},
+      {"MergeExitsWithAnErrorAfterWriting", 2, true, true},
+      {"MergeExitsCleanlyWithoutADSF", 0, false, true},
+      {"MergeExitsCleanlyWritingGarbage", 0, true, true, "this is not a DSF"},
+      {"NewRefused", 1, false, false},
+      {"NewExitsCleanlyWithoutADSF", 0, false, false},
+      {"NewExitsCleanlyWritingGarbage", 0, true, false, "this is not a DSF"},
+  };
+  for (test::BrokenDSF& broken : test::BrokenDSFs()) {
+    cases.push_back({"MergeExitsCleanlyWritingA" + broken.name, 0, true, true, broken.bytes});
+  }
+  return cases;
+}
 
 class FailedExclusionConversion : public BeachExclusion,
                                   public ::testing::WithParamInterface<FailedConversionCase> {};
@@ -183,7 +191,7 @@ TEST_P(FailedExclusionConversion, IsReportedAndKeepsTheEarlierDSF) {
   if (c.earlierDSF) MakeEarlierDSF();
   tool.status = c.status;
   tool.writesDSF = c.writesDSF;
-  tool.dsfHead = c.dsfHead;
+  tool.written = c.written;
 
   ASSERT_NO_THROW(AddBeachExclusion(run.gen, run.ctx)) << "the run goes on";
   const Entries log = run.ctx.logEntries();
@@ -198,8 +206,8 @@ TEST_P(FailedExclusionConversion, IsReportedAndKeepsTheEarlierDSF) {
   ExpectOnlyTheDSFLeft();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FailedExclusionConversion, ::testing::ValuesIn(kFailedConversionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FailedExclusionConversion, ::testing::ValuesIn(FailedConversionCases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(BeachExclusion, ADSFThatCannotBeMovedIntoPlaceEndsTheRunWithNothingLeftBehind) {
   fs::create_directories(X() + "/a folder in the way");

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/dsf_bytes.h"
 #include "support/test_files.h"
 
 namespace qlr {
@@ -26,7 +27,7 @@ class ScriptedDSFTool : public ToolRunner {
 
   int status = 0;
   bool writes = true;
-  std::string bytes = "XPLNEDSF new";
+  std::string bytes = test::CompleteDSF("new");
   int runs = 0;
 };
 
@@ -34,7 +35,7 @@ struct ConversionCase {
   const char* name;
   int status;
   bool writes;
-  const char* bytes;
+  std::string bytes;
   bool succeeds;
 };
 
@@ -64,8 +65,8 @@ TEST_P(ConvertTextToDSFCases, KeepsOnlyAGoodResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, ConvertTextToDSFCases,
-    ::testing::Values(ConversionCase{"Success", 0, true, "XPLNEDSF new", true},
-                      ConversionCase{"NonZeroExit", 1, true, "XPLNEDSF new", false},
+    ::testing::Values(ConversionCase{"Success", 0, true, test::CompleteDSF("new"), true},
+                      ConversionCase{"NonZeroExit", 1, true, test::CompleteDSF("new"), false},
                       ConversionCase{"NoFileWritten", 0, false, "", false},
                       ConversionCase{"EmptyFileWritten", 0, true, "", false},
                       ConversionCase{"GarbageWritten", 0, true, "this is not a DSF", false},

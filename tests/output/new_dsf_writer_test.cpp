@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "output/output_fixtures.h"
 #include "output/tool_runner_scope.h"
 #include "platform/tool_process.h"
+#include "support/dsf_bytes.h"
 
 namespace qlr {
 namespace {
@@ -28,7 +30,7 @@ using Lines = std::vector<std::string>;
 using Entries = std::vector<LogEntry>;
 
 const std::string kEarlierDSF = "XPLNEDSF of an earlier run";
-const std::string kNewDSF = "XPLNEDSF new";
+const std::string kNewDSF = test::CompleteDSF("new");
 const std::string kSevenZipSignature = "7z\xBC\xAF\x27\x1C";
 const std::string kPacked = kSevenZipSignature + kNewDSF;
 const char* const kGarbage = "this is not a DSF";
@@ -42,7 +44,7 @@ class FakeTools : public ToolRunner {
     if (command.at(0).text == "wine") {
       if (dsfToolCannotStart) throw ToolStartError("wine cannot be started");
       textAtRun = test::ReadLines(command.at(3).text);
-      if (dsfToolWrites != nullptr) test::WriteFile(command.at(4).text, dsfToolWrites);
+      if (dsfToolWrites) test::WriteFile(command.at(4).text, *dsfToolWrites);
       return dsfToolStatus;
     }
     if (command.at(1).text == "t") return sevenZipTestStatus;
@@ -53,7 +55,7 @@ class FakeTools : public ToolRunner {
   }
 
   int dsfToolStatus = 0;
-  const char* dsfToolWrites = kNewDSF.c_str();  // nothing when null
+  std::optional<std::string> dsfToolWrites = kNewDSF;  // nothing when empty
   bool dsfToolCannotStart = false;
   int sevenZipStatus = 0;
   const char* sevenZipWrites = kSevenZipSignature.c_str();  // before the packed file's bytes
@@ -295,10 +297,10 @@ TEST_F(NewDSF, LogsRunsTheToolsAndResetsTheProgressBar) {
 }
 
 struct ConversionCase {
-  const char* name;
+  std::string name;
   int version;
   int dsfToolStatus;
-  const char* dsfToolWrites;   // nothing when null
+  std::optional<std::string> dsfToolWrites;  // nothing when empty
   int sevenZipStatus;
   const char* sevenZipWrites;  // before the packed file's bytes; nothing when null
   int sevenZipTestStatus;
@@ -312,30 +314,39 @@ void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const kConvertError = "  An error occurred while converting new DSF 1";
 const char* const kPackError = "  An error occurred while 7-zipping new DSF 1";
-const char* const kNew = kNewDSF.c_str();
 const char* const k7z = kSevenZipSignature.c_str();
 
 // DSFTool and 7-Zip can exit 0 after writing something else than they were asked for: a DSF
-// must begin with "XPLNEDSF", an archive like a 7z archive, and pass 7-Zip's test.
-const ConversionCase kConversionCases[] = {
-    {"Version9Converted", Version9, 0, kNew, 0, k7z, 0, false, kNewDSF, nullptr, 1},
-    {"Version8Converted", Version8, 0, kNew, 0, k7z, 0, false, kNewDSF, nullptr, 1},
-    {"Version9DSFToolRefuses", Version9, 1, nullptr, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
-    {"Version9DSFToolWritesNothing", Version9, 0, nullptr, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
-    {"Version9DSFToolFailsAfterWriting", Version9, 2, kNew, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
-    {"Version9DSFToolWritesGarbage", Version9, 0, kGarbage, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
-    {"Version9DSFToolWritesAnEmptyFile", Version9, 0, "", 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
-    {"Version10ConvertedAndPacked", Version10, 0, kNew, 0, k7z, 0, false, kPacked, nullptr, 3},
-    {"Version11ConvertedAndPackedInDebugOutputMode", Version11, 0, kNew, 0, k7z, 0, true, kPacked, nullptr, 3},
-    {"Version11DSFToolRefusesAndNothingIsPacked", Version11, 1, nullptr, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
-    {"Version11DSFToolWritesGarbageAndNothingIsPacked", Version11, 0, kGarbage, 0, k7z, 0, false, kEarlierDSF,
-     kConvertError, 1},
-    {"Version11SevenZipFailsAndTheDSFStaysUnpacked", Version11, 0, kNew, 2, k7z, 0, false, kNewDSF, kPackError, 2},
-    {"Version10SevenZipWritesNothing", Version10, 0, kNew, 0, nullptr, 0, false, kNewDSF, kPackError, 2},
-    {"Version10SevenZipWritesGarbage", Version10, 0, kNew, 0, "this is not an archive", 0, false, kNewDSF, kPackError,
-     2},
-    {"Version11ArchiveFailsSevenZipsTest", Version11, 0, kNew, 0, k7z, 2, false, kNewDSF, kPackError, 3},
-};
+// must be whole (on a full disk DSFTool leaves one cut short), an archive must begin like a 7z
+// archive and pass 7-Zip's test.
+std::vector<ConversionCase> ConversionCases() {
+  std::vector<ConversionCase> cases = {
+      {"Version9Converted", Version9, 0, kNewDSF, 0, k7z, 0, false, kNewDSF, nullptr, 1},
+      {"Version8Converted", Version8, 0, kNewDSF, 0, k7z, 0, false, kNewDSF, nullptr, 1},
+      {"Version9DSFToolRefuses", Version9, 1, std::nullopt, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
+      {"Version9DSFToolWritesNothing", Version9, 0, std::nullopt, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
+      {"Version9DSFToolFailsAfterWriting", Version9, 2, kNewDSF, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
+      {"Version9DSFToolWritesGarbage", Version9, 0, kGarbage, 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
+      {"Version9DSFToolWritesAnEmptyFile", Version9, 0, "", 0, k7z, 0, false, kEarlierDSF, kConvertError, 1},
+      {"Version10ConvertedAndPacked", Version10, 0, kNewDSF, 0, k7z, 0, false, kPacked, nullptr, 3},
+      {"Version11ConvertedAndPackedInDebugOutputMode", Version11, 0, kNewDSF, 0, k7z, 0, true, kPacked, nullptr, 3},
+      {"Version11DSFToolRefusesAndNothingIsPacked", Version11, 1, std::nullopt, 0, k7z, 0, false, kEarlierDSF,
+       kConvertError, 1},
+      {"Version11DSFToolWritesGarbageAndNothingIsPacked", Version11, 0, kGarbage, 0, k7z, 0, false, kEarlierDSF,
+       kConvertError, 1},
+      {"Version11SevenZipFailsAndTheDSFStaysUnpacked", Version11, 0, kNewDSF, 2, k7z, 0, false, kNewDSF, kPackError,
+       2},
+      {"Version10SevenZipWritesNothing", Version10, 0, kNewDSF, 0, nullptr, 0, false, kNewDSF, kPackError, 2},
+      {"Version10SevenZipWritesGarbage", Version10, 0, kNewDSF, 0, "this is not an archive", 0, false, kNewDSF,
+       kPackError, 2},
+      {"Version11ArchiveFailsSevenZipsTest", Version11, 0, kNewDSF, 0, k7z, 2, false, kNewDSF, kPackError, 3},
+  };
+  for (test::BrokenDSF& broken : test::BrokenDSFs()) {
+    cases.push_back({"Version10DSFToolWritesA" + broken.name + "AndNothingIsPacked", Version10, 0, broken.bytes, 0,
+                     k7z, 0, false, kEarlierDSF, kConvertError, 1});
+  }
+  return cases;
+}
 
 class NewDSFConversion : public NewDSF, public ::testing::WithParamInterface<ConversionCase> {};
 
@@ -364,12 +375,12 @@ TEST_P(NewDSFConversion, ReplacesTheTileDSFOnlyWithANewOne) {
   EXPECT_EQ(FilesInTenDegreeFolder(), files);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NewDSFConversion, ::testing::ValuesIn(kConversionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NewDSFConversion, ::testing::ValuesIn(ConversionCases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(NewDSF, FirstDSFOfATileThatFailsToConvertLeavesNoFile) {
   tools.dsfToolStatus = 1;
-  tools.dsfToolWrites = nullptr;
+  tools.dsfToolWrites = std::nullopt;
   WriteNewDSF(run.gen, run.ctx);
   EXPECT_TRUE(FilesInTenDegreeFolder().empty());
 }

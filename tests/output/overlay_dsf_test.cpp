@@ -1,7 +1,7 @@
 // The overlay DSF step of a draped-polygon run: the text beside the tile's DSF, DSFTool's
 // conversion under a temporary name, the removal of the text, and the report of a conversion that
-// made no DSF (nothing, or something that is no DSF), which leaves a DSF of an earlier run as it
-// was.
+// made no whole DSF (nothing, something that is no DSF, a DSF cut short or with a wrong digest),
+// which leaves a DSF of an earlier run as it was.
 
 #include "output/overlay_dsf.h"
 
@@ -17,6 +17,7 @@
 #include "output/overlay_dsf_text.h"
 #include "output/tool_runner_scope.h"
 #include "platform/tool_process.h"
+#include "support/dsf_bytes.h"
 
 namespace qlr {
 namespace {
@@ -36,7 +37,7 @@ class FakeDSFTool : public ToolRunner {
 
   int status = 0;
   bool writesDSF = true;
-  std::string dsf = "XPLNEDSF new";  // what it writes
+  std::string dsf = test::CompleteDSF("new");  // what it writes
   std::vector<std::string> commands;
   std::string textAtRun;
 };
@@ -73,29 +74,36 @@ TEST_F(OverlayDSF, WritesConvertsAndRemovesTheText) {
   for (const std::string& line : OverlayDSFText(run.gen, text)) expected += line + "\n";
   EXPECT_EQ(tool.textAtRun, expected);
   EXPECT_FALSE(fs::exists(text));
-  EXPECT_EQ(test::ReadFile(dsf), "XPLNEDSF new");
+  EXPECT_EQ(test::ReadFile(dsf), test::CompleteDSF("new"));
   EXPECT_FALSE(fs::exists(TemporarySibling(dsf)));
 }
 
 struct ConversionCase {
-  const char* name;
+  std::string name;
   int status;
   bool writesDSF;
   bool debugOutput;
   bool reported;
-  const char* dsf = "XPLNEDSF new";  // what DSFTool writes
+  std::string dsf = test::CompleteDSF("new");  // what DSFTool writes
 };
 
-// A DSFTool that exits 0 after writing something that is no DSF fails as one that writes none.
-const ConversionCase kConversionCases[] = {
-    {"Refused", 1, false, false, true},
-    {"ExitsWithAnErrorAfterWriting", 2, true, false, true},
-    {"ExitsCleanlyWithoutADSF", 0, false, false, true},
-    {"ExitsCleanlyWritingGarbage", 0, true, false, true, "this is not a DSF"},
-    {"ExitsCleanlyWritingAShortFile", 0, true, false, true, "XPLNE"},
-    {"SucceedsInDebugOutputMode", 0, true, true, false},
-    {"RefusedInDebugOutputMode", 1, false, true, true},
-};
+// A DSFTool that exits 0 after writing something that is no whole DSF fails as one that writes
+// none: on a full disk it leaves a DSF cut short.
+std::vector<ConversionCase> ConversionCases() {
+  std::vector<ConversionCase> cases = {
+      {"Refused", 1, false, false, true},
+      {"ExitsWithAnErrorAfterWriting", 2, true, false, true},
+      {"ExitsCleanlyWithoutADSF", 0, false, false, true},
+      {"ExitsCleanlyWritingGarbage", 0, true, false, true, "this is not a DSF"},
+      {"ExitsCleanlyWritingAShortFile", 0, true, false, true, "XPLNE"},
+      {"SucceedsInDebugOutputMode", 0, true, true, false},
+      {"RefusedInDebugOutputMode", 1, false, true, true},
+  };
+  for (test::BrokenDSF& broken : test::BrokenDSFs()) {
+    cases.push_back({"ExitsCleanlyWritingA" + broken.name, 0, true, false, true, broken.bytes});
+  }
+  return cases;
+}
 
 class OverlayConversion : public OverlayDSF, public ::testing::WithParamInterface<ConversionCase> {};
 
@@ -115,12 +123,12 @@ TEST_P(OverlayConversion, NoDSFIsReportedTheEarlierDSFStaysAndTheTextGoesInEvery
   if (c.reported) expected.push_back({"  An error occurred while converting new overlay DSF 2", true});
   EXPECT_EQ(run.ctx.logEntries(), expected);
   EXPECT_FALSE(fs::exists(Base() + ".newdsf.txt"));
-  EXPECT_EQ(test::ReadFile(dsf), c.reported ? "XPLNEDSF of an earlier run" : "XPLNEDSF new");
+  EXPECT_EQ(test::ReadFile(dsf), c.reported ? "XPLNEDSF of an earlier run" : test::CompleteDSF("new"));
   EXPECT_FALSE(fs::exists(TemporarySibling(dsf)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OverlayConversion, ::testing::ValuesIn(kConversionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OverlayConversion, ::testing::ValuesIn(ConversionCases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(OverlayDSF, TextThatCannotBeWrittenEndsTheStepBeforeDSFTool) {
   fs::remove_all(run.dir / "X-Plane/Custom Scenery");

@@ -14,6 +14,7 @@
 #include "output/output_fixtures.h"
 #include "output/tool_runner_scope.h"
 #include "platform/tool_process.h"
+#include "support/dsf_bytes.h"
 
 namespace qlr {
 namespace {
@@ -30,7 +31,7 @@ class NotingDSFTool : public ToolRunner {
  public:
   int Run(const Command& command) override {
     commands.push_back(command.at(2).text);
-    test::WriteFile(command.at(4).text, "XPLNEDSF");
+    test::WriteFile(command.at(4).text, test::CompleteDSF(""));
     return 0;
   }
   std::vector<std::string> commands;

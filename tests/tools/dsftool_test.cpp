@@ -1,15 +1,18 @@
-// The DSFTool stand-in: its text form round trips, it reads every text Quillmere writes, and it
-// refuses malformed texts the way DSFTool does.
+// The DSFTool stand-in: its text form round trips, it reads every text Quillmere writes, it
+// refuses malformed texts the way DSFTool does, and its DSFs are framed as X-Plane's are.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "dsf/md5_digest.h"
+#include "support/dsf_bytes.h"
 #include "support/test_files.h"
 #include "tools/run_program.h"
 
@@ -467,6 +470,52 @@ TEST_F(DsfToolTest, WritesCrLfOnRequestAndReadsIt) {
   EXPECT_EQ(ReadFile(dir / "from-crlf.dsf"), ReadFile(dir / "mesh.dsf"));
 }
 
+std::uint32_t LittleEndian32(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  return value;
+}
+
+using dsf::kDigestSize;
+
+// Every byte of the file but the 12 of the header and the 16 of the digest.
+std::string AtomsOf(const std::string& dsf) { return dsf.substr(12, dsf.size() - 12 - kDigestSize); }
+
+// The DSF's atoms with the first one's size set to `size`, under a digest that matches.
+std::string WithFirstAtomSize(const std::string& dsf, std::uint32_t size) {
+  std::string atoms = AtomsOf(dsf);
+  for (std::size_t i = 0; i < 4; ++i) atoms[4 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+  return test::DSFFile(atoms);
+}
+
+// What X-Plane's reader and the program's check look at: the header, top-level atoms whose sizes
+// count their own 8-byte header and run up to the digest, and the MD5 digest of all before it.
+// The file is laid out again from its atoms by the tests' own writer, byte for byte.
+TEST_F(DsfToolTest, WritesItsDSFInXPlanesEnvelope) {
+  WriteFile(dir / "mesh.txt", kMinimalTile);
+  ASSERT_EQ(ToDsf(dir / "mesh.txt", dir / "mesh.dsf").status, 0);
+  const std::string dsf = ReadFile(dir / "mesh.dsf");
+  ASSERT_GE(dsf.size(), 12 + kDigestSize);
+  const std::string atoms = AtomsOf(dsf);
+
+  std::vector<std::string> codes;
+  std::string laidOut;
+  for (std::size_t at = 0; at < atoms.size();) {
+    ASSERT_GE(atoms.size() - at, 8u) << "an atom header at " << at;
+    const std::uint32_t id = LittleEndian32(atoms, at);
+    const std::uint32_t size = LittleEndian32(atoms, at + 4);
+    ASSERT_GE(size, 8u);
+    ASSERT_LE(size, atoms.size() - at);
+    std::string code;
+    for (int shift = 24; shift >= 0; shift -= 8) code += static_cast<char>((id >> shift) & 0xFF);
+    codes.push_back(code);
+    laidOut += test::DSFAtom(code, atoms.substr(at + 8, size - 8));
+    at += size;
+  }
+  EXPECT_EQ(codes, (std::vector<std::string>{"PROP", "DEFS", "HGHT", "RAST", "BODY"}));
+  EXPECT_EQ(test::DSFFile(laidOut), dsf);
+}
+
 struct Unreadable {
   const char* name;
   std::string (*bytes)(const std::string& goodDsf);  // nullptr: no file at all
@@ -495,7 +544,15 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"SevenZipArchive", [](const std::string&) { return std::string("7z\xBC\xAF\x27\x1C\x00\x04 packed", 15); }, 2},
         Unreadable{"LaterVersion", [](const std::string& good) { std::string b = good; b[8] = 99; return b; }, 3},
         Unreadable{"Damaged", [](const std::string& good) { std::string b = good; b[b.size() / 2] ^= 0x40; return b; }, 4},
-        Unreadable{"Truncated", [](const std::string& good) { return good.substr(0, good.size() - 20); }, 4}),
+        Unreadable{"Truncated", [](const std::string& good) { return good.substr(0, good.size() - 20); }, 4},
+        Unreadable{"OneByteShort", [](const std::string& good) { return good.substr(0, good.size() - 1); }, 4},
+        Unreadable{"WrongDigest", [](const std::string& good) { std::string b = good; b.back() ^= 0x01; return b; }, 4},
+        Unreadable{"AtomSmallerThanItsHeader", [](const std::string& good) { return WithFirstAtomSize(good, 4); }, 4},
+        Unreadable{"AtomRunsIntoTheDigest",
+                   [](const std::string& good) {
+                     return WithFirstAtomSize(good, static_cast<std::uint32_t>(AtomsOf(good).size() + 1));
+                   },
+                   4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DsfToolTest, WrongArgumentsShowUsage) {

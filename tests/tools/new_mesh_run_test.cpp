@@ -337,10 +337,23 @@ TEST_F(NewMeshRunFixture, TheNormalsOfACrossingPointComeFromTheResolvedElevation
   EXPECT_EQ(atThePlace, 4) << "both halves of A, B1 and B2";
 }
 
+// DSFTool bodies for Script() that convert with the stand-in and exit 0 all the same after
+// spoiling the DSF: as a full disk leaves it, or with a digest that is not the file's.
+const char* const kDSFToolGarbage =
+    "if [ \"$1\" = --text2dsf ]; then printf 'this is not a DSF' >\"$3\"; exit 0; fi; exec REAL \"$@\"";
+const char* const kDSFToolCutShort =
+    "if [ \"$1\" = --text2dsf ]; then REAL \"$@\" || exit; n=$(wc -c <\"$3\"); "
+    "head -c $((n / 2)) \"$3\" >\"$3.cut\"; mv \"$3.cut\" \"$3\"; exit 0; fi; exec REAL \"$@\"";
+const char* const kDSFToolWrongDigest =
+    "if [ \"$1\" = --text2dsf ]; then REAL \"$@\" || exit; n=$(wc -c <\"$3\"); "
+    "head -c $((n - 16)) \"$3\" >\"$3.cut\"; head -c 16 /dev/zero >>\"$3.cut\"; mv \"$3.cut\" \"$3\"; exit 0; fi; "
+    "exec REAL \"$@\"";
+
 // Outside programs that fail the way a user's may: DSFTool refusing the text, or exiting 0
-// without a DSF or after writing something else; 7-Zip unable to pack, or exiting 0 after
-// writing something that is no archive or a broken one (then the tile is written unpacked).
-// What earlier runs wrote is replaced only by files that are what they claim to be.
+// without a DSF, after writing something else, or after writing a DSF cut short (a full disk)
+// or with a wrong digest; 7-Zip unable to pack, or exiting 0 after writing something that is no
+// archive or a broken one (then the tile is written unpacked). What earlier runs wrote is
+// replaced only by files that are what they claim to be.
 struct FailingToolCase {
   const char* name;
   const char* dsfTool;     // the script's body; REAL is the stand-in, 7ZA the real 7za
@@ -395,10 +408,15 @@ INSTANTIATE_TEST_SUITE_P(
                         {"  An error occurred while converting new DSF 1",
                          "  An error occurred while converting exclude DSF 1"},
                         true, true},
-        FailingToolCase{"DSFToolWritesGarbage",
-                        "if [ \"$1\" = --text2dsf ]; then printf 'this is not a DSF' >\"$3\"; exit 0; fi; "
-                        "exec REAL \"$@\"",
-                        "exec 7ZA \"$@\"",
+        FailingToolCase{"DSFToolWritesGarbage", kDSFToolGarbage, "exec 7ZA \"$@\"",
+                        {"  An error occurred while converting new DSF 1",
+                         "  An error occurred while converting exclude DSF 1"},
+                        true, true},
+        FailingToolCase{"DSFToolCutsItsDSFShort", kDSFToolCutShort, "exec 7ZA \"$@\"",
+                        {"  An error occurred while converting new DSF 1",
+                         "  An error occurred while converting exclude DSF 1"},
+                        true, true},
+        FailingToolCase{"DSFToolWritesAWrongDigest", kDSFToolWrongDigest, "exec 7ZA \"$@\"",
                         {"  An error occurred while converting new DSF 1",
                          "  An error occurred while converting exclude DSF 1"},
                         true, true},
@@ -416,10 +434,15 @@ INSTANTIATE_TEST_SUITE_P(
     FailingToolCaseName);
 
 // The draped-polygon road of the same faults: an overlay DSF of an earlier run is replaced only
-// by a DSF.
-using DrapedPolygonRun = NewMeshRunFixture;
+// by a whole DSF.
+struct FailingOverlayCase {
+  const char* name;
+  const char* dsfTool;  // the script's body, as in FailingToolCase
+};
 
-TEST_F(DrapedPolygonRun, KeepsTheEarlierOverlayWhenDSFToolWritesGarbage) {
+class DrapedPolygonRun : public NewMeshRunFixture, public ::testing::WithParamInterface<FailingOverlayCase> {};
+
+TEST_P(DrapedPolygonRun, KeepsTheEarlierOverlayWhenDSFTool) {
   const RunCase version{"XPlane11Packed", Version11, true};
   Install(version);
   Configure(version);
@@ -428,7 +451,7 @@ TEST_F(DrapedPolygonRun, KeepsTheEarlierOverlayWhenDSFToolWritesGarbage) {
   const std::string earlier = test::ReadFile(OutputDSF());
   ASSERT_TRUE(earlier.starts_with("XPLNEDSF"));
 
-  ctx.paths.DSFToolPath = Script("dsftool", "printf 'this is not a DSF' >\"$3\"; exit 0");
+  ctx.paths.DSFToolPath = Script("dsftool", GetParam().dsfTool);
   Run();
   const std::vector<std::string> status = ctx.statusLines();
   EXPECT_NE(std::find(status.begin(), status.end(), "  An error occurred while converting new overlay DSF 1"),
@@ -438,6 +461,12 @@ TEST_F(DrapedPolygonRun, KeepsTheEarlierOverlayWhenDSFToolWritesGarbage) {
     EXPECT_EQ(entry.path().filename(), "+33-090.dsf") << "left behind: " << entry.path();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrapedPolygonRun,
+                         ::testing::Values(FailingOverlayCase{"WritesGarbage", kDSFToolGarbage},
+                                           FailingOverlayCase{"CutsItsDSFShort", kDSFToolCutShort},
+                                           FailingOverlayCase{"WritesAWrongDigest", kDSFToolWrongDigest}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Areas whose border meets the old ground in awkward ways: an edge on a whole degree, where the
 // tile's own edge vertices lie on the border; the area's corner on the tile's corner; an area

@@ -1,12 +1,17 @@
 #include "dsf/dsf_container.h"
 
 #include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include "dsf/md5_digest.h"
 
 namespace qlr::dsf {
 
 namespace {
 
-constexpr std::string_view kChecksumTag = "CSUM";
+constexpr std::size_t kHeaderSize = 12;      // "XPLNEDSF" and the version
+constexpr std::size_t kAtomHeaderSize = 8;   // atom ID and atom size
 
 void PutFixedWidth(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -25,9 +30,19 @@ void PutText(std::string& out, std::string_view text) {
   out += text;
 }
 
-void PutSection(std::string& out, std::string_view tag, const std::string& payload) {
-  out += tag;
-  PutFixedWidth(out, payload.size(), 8);
+// X-Plane writes an atom ID as the 32-bit value of a four-character code such as 'HEAD'.
+constexpr std::uint32_t AtomId(std::string_view code) {
+  std::uint32_t id = 0;
+  for (char c : code) id = (id << 8) | static_cast<unsigned char>(c);
+  return id;
+}
+
+void PutAtom(std::string& out, std::string_view code, const std::string& payload) {
+  if (payload.size() > std::numeric_limits<std::uint32_t>::max() - kAtomHeaderSize) {
+    throw std::runtime_error("the " + std::string(code) + " atom would be larger than a DSF atom can be");
+  }
+  PutFixedWidth(out, AtomId(code), 4);
+  PutFixedWidth(out, payload.size() + kAtomHeaderSize, 4);
   out += payload;
 }
 
@@ -112,11 +127,11 @@ bool ReadRasters(std::string_view payload, Container& c) {
   return !in.damaged();
 }
 
-constexpr std::array<std::string_view, 5> kSectionTags = {"PROP", "DEFS", "HGHT", "RAST", "BODY"};
+constexpr std::array<std::string_view, 5> kAtomCodes = {"PROP", "DEFS", "HGHT", "RAST", "BODY"};
 
-int SectionIndex(std::string_view tag) {
-  for (std::size_t i = 0; i < kSectionTags.size(); ++i) {
-    if (kSectionTags[i] == tag) return static_cast<int>(i);
+int AtomIndex(std::uint64_t id) {
+  for (std::size_t i = 0; i < kAtomCodes.size(); ++i) {
+    if (AtomId(kAtomCodes[i]) == id) return static_cast<int>(i);
   }
   return -1;
 }
@@ -165,57 +180,41 @@ std::string_view ByteReader::Text() {
   return text;
 }
 
-std::uint64_t Checksum(std::string_view bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
-}
-
 std::string SaveContainer(const Container& c) {
   std::string out;
   out.reserve(c.body.size() + 4096);
   out += kMagic;
   PutFixedWidth(out, kFormatVersion, 4);
-  PutSection(out, kSectionTags[0], PropertiesPayload(c));
-  PutSection(out, kSectionTags[1], DefsPayload(c));
-  PutSection(out, kSectionTags[2], HeightsPayload(c));
-  PutSection(out, kSectionTags[3], RastersPayload(c));
-  PutSection(out, kSectionTags[4], c.body);
-  std::uint64_t sum = Checksum(out);
-  out += kChecksumTag;
-  PutFixedWidth(out, sum, 8);
+  PutAtom(out, kAtomCodes[0], PropertiesPayload(c));
+  PutAtom(out, kAtomCodes[1], DefsPayload(c));
+  PutAtom(out, kAtomCodes[2], HeightsPayload(c));
+  PutAtom(out, kAtomCodes[3], RastersPayload(c));
+  PutAtom(out, kAtomCodes[4], c.body);
+  out += MD5Digest(out);
   return out;
 }
 
 LoadResult LoadContainer(std::string_view bytes, Container& c) {
-  constexpr std::size_t kHeader = 12;
-  constexpr std::size_t kTrailer = 12;
   if (bytes.size() < kMagic.size() || bytes.substr(0, kMagic.size()) != kMagic) {
     return LoadResult::NotDsf;
   }
-  if (bytes.size() < kHeader + kTrailer) return LoadResult::Damaged;
+  if (bytes.size() < kHeaderSize + kDigestSize) return LoadResult::Damaged;
   if (GetFixedWidth(bytes, 8, 4) != kFormatVersion) return LoadResult::UnknownVersion;
-  const std::size_t end = bytes.size() - kTrailer;
-  if (bytes.substr(end, 4) != kChecksumTag ||
-      GetFixedWidth(bytes, end + 4, 8) != Checksum(bytes.substr(0, end))) {
-    return LoadResult::Damaged;
-  }
+  // As X-Plane does: a file whose digest is not that of the rest is not read at all.
+  const std::size_t end = bytes.size() - kDigestSize;
+  if (bytes.substr(end) != MD5Digest(bytes.substr(0, end))) return LoadResult::Damaged;
   c = Container{};
   bool seen[5] = {};
-  std::size_t at = kHeader;
+  std::size_t at = kHeaderSize;
   while (at < end) {
-    if (end - at < 12) return LoadResult::Damaged;
-    std::string_view tag = bytes.substr(at, 4);
-    std::uint64_t size = GetFixedWidth(bytes, at + 4, 8);
-    at += 12;
-    if (size > end - at) return LoadResult::Damaged;
-    std::string_view payload = bytes.substr(at, size);
+    if (end - at < kAtomHeaderSize) return LoadResult::Damaged;
+    const std::uint64_t id = GetFixedWidth(bytes, at, 4);
+    const std::uint64_t size = GetFixedWidth(bytes, at + 4, 4);
+    if (size < kAtomHeaderSize || size > end - at) return LoadResult::Damaged;
+    std::string_view payload = bytes.substr(at + kAtomHeaderSize, size - kAtomHeaderSize);
     at += size;
-    int index = SectionIndex(tag);
-    if (index < 0) continue;  // a section this reader does not know
+    int index = AtomIndex(id);
+    if (index < 0) continue;  // an atom this reader does not know
     if (seen[index]) return LoadResult::Damaged;
     seen[index] = true;
     bool ok = true;

@@ -1,13 +1,15 @@
 #pragma once
-// The stand-in DSF container: what a DSF text holds, in a binary file of this project's own
-// design. It is not X-Plane's DSF format; it only shares the first eight bytes "XPLNEDSF", which
-// is what tells a plain tile from a 7z-packed one.
+// The stand-in DSF container: what a DSF text holds, in X-Plane's DSF envelope around atoms of
+// this project's own design. The envelope is X-Plane's, so that whatever checks a DSF that DSFTool
+// wrote (the header, the atoms running up to the digest, the digest) sees one; what the atoms hold
+// is not X-Plane's, so X-Plane cannot use these files and this container cannot read X-Plane's.
 //
 // File layout (integers little-endian):
-//   "XPLNEDSF", u32 format version (1),
-//   sections, each a 4-byte tag, a u64 payload length and the payload:
-//     "PROP" properties, "DEFS" definitions, "HGHT" elevation range, "RAST" rasters, "BODY" commands,
-//   and last "CSUM" with a u64 FNV-1a checksum of every byte before it.
+//   "XPLNEDSF", i32 format version (1),
+//   top-level atoms, each an i32 atom ID (a four-character code, as X-Plane writes 'HEAD'), a u32
+//   atom size that counts the 8 bytes of this atom header, and the payload:
+//     'PROP' properties, 'DEFS' definitions, 'HGHT' elevation range, 'RAST' rasters, 'BODY' commands,
+//   and last the 16-byte MD5 digest of every byte before it.
 // Payload integers are LEB128 varints, signed ones zig-zag encoded; texts are a varint length and
 // the bytes.
 
@@ -108,13 +110,11 @@ class ByteReader {
   bool damaged_ = false;
 };
 
-// The container's file bytes.
+// The container's file bytes. Throws std::runtime_error when a payload does not fit in an atom.
 std::string SaveContainer(const Container& container);
 
 // Result of reading a file; code 0 is success, as DSFTool's result codes.
 enum class LoadResult { Ok = 0, CannotOpen = 1, NotDsf = 2, UnknownVersion = 3, Damaged = 4 };
 LoadResult LoadContainer(std::string_view bytes, Container& container);
-
-std::uint64_t Checksum(std::string_view bytes);
 
 }  // namespace qlr::dsf

@@ -63,9 +63,9 @@ void AddBeachExclusion(Generation& gen, RunContext& ctx) {
     ctx.LogMessage("Reading exclude DSF " + tileNumber, true);
     ReadExclusionText(exclusionDSF, oldText, gen.tables.DSFLines);
     WriteTextLines(newText, MergedExclusionText(gen.tables.DSFLines, ExclusionLine(gen)),
-                   WriteMode::Create);
+                   WriteMode::Temporary);
   } else {
-    WriteTextLines(newText, NewExclusionText(gen), WriteMode::Create);
+    WriteTextLines(newText, NewExclusionText(gen), WriteMode::Temporary);
   }
 
   ctx.LogMessage("Converting new exclude DSF " + tileNumber, true);

@@ -23,8 +23,12 @@ constexpr PackageFolderMessages kOverlayFolderMessages{
 // the final name, where every later run would take it for a finished copy.
 bool CopyKeepingTime(const std::string& source, const std::string& target) {
   const std::string partial = TemporarySibling(target);
+  ClearTemporaryName(partial);
+  // Without overwriting, the copy fails on anything at the name (libstdc++ makes the file with
+  // O_EXCL, which a link fails too): a link that appeared there since cannot take the overlay
+  // into the file it points at.
   std::error_code ec;
-  fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec);
+  fs::copy_file(source, partial, fs::copy_options::none, ec);
   if (!ec) {
     // The time only tells which release the overlay came from; a copy without it still works.
     std::error_code timeError;

@@ -104,9 +104,10 @@ TEST_F(DSFConversion, APlainTileIsConvertedWhereItLies) {
 TEST_F(DSFConversion, APackedTileIsUnpackedIntoTheUnpackFolderAndOnlyRead) {
   test::WriteFile(tile, "xplnedsf: the magic bytes in lower case mean a packed tile");
   const std::string original = test::ReadFile(tile);
-  bool emptyFolderWhileUnpacking = false, copyWhileConverting = false;
+  bool emptyFolderWhileUnpacking = false, ownerOnlyFolder = false, copyWhileConverting = false;
   tools.sevenZip = [&](const Command& c) {
     emptyFolderWhileUnpacking = fs::is_empty(unpackFolder) && test::ReadFile(tile) == original;
+    ownerOnlyFolder = fs::symlink_status(unpackFolder).permissions() == fs::perms::owner_all;
     test::WriteFile(unpacked, "XPLNEDSF unpacked");
     return c.size() == 4 ? 0 : 1;
   };
@@ -120,6 +121,7 @@ TEST_F(DSFConversion, APackedTileIsUnpackedIntoTheUnpackFolderAndOnlyRead) {
             (std::vector<std::string>{
                 "\"/usr/bin/7za\" e \"-o" + unpackFolder.string() + "\" \"" + tile + "\"", ToText(unpacked)}));
   EXPECT_TRUE(emptyFolderWhileUnpacking);
+  EXPECT_TRUE(ownerOnlyFolder) << "no one else can put anything where 7-Zip writes";
   EXPECT_TRUE(copyWhileConverting);
   EXPECT_EQ(test::ReadFile(tile), original);
   EXPECT_EQ(FolderFiles(), std::set<std::string>{"+33-090.dsf"});

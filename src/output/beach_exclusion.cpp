@@ -10,6 +10,7 @@
 #include "platform/dsftool_command.h"
 #include "project/file_checks.h"
 #include "project/numbers.h"
+#include "project/shared_packages.h"
 #include "project/text_file_writer.h"
 
 namespace qlr {
@@ -41,7 +42,7 @@ void ReadExclusionText(const std::string& exclusionDSF, const std::string& text,
 }  // namespace
 
 void AddBeachExclusion(Generation& gen, RunContext& ctx) {
-  const std::string root = SharedPackageRoot(gen, "0QLRexcludes0");
+  const std::string root = SharedPackageRoot(gen, ExcludesPackage.name);
   const std::string tenDegree = EnsurePackageTileFolder(gen, root, kExcludeFolderMessages, ctx);
   if (!DirectoryExists(tenDegree)) return;
 

@@ -8,6 +8,7 @@
 #include "output/shared_package.h"
 #include "project/file_checks.h"
 #include "project/numbers.h"
+#include "project/shared_packages.h"
 
 namespace qlr {
 
@@ -44,7 +45,7 @@ bool CopyKeepingTime(const std::string& source, const std::string& target) {
 
 void CopyOverlayDSF(const Generation& gen, RunContext& ctx) {
   ctx.LogMessage("Copying overlay DSF " + FormatNumber(gen.DSFIndex + 1, 1, 0), true);
-  const std::string root = SharedPackageRoot(gen, "0QLRoverlays0");
+  const std::string root = SharedPackageRoot(gen, OverlaysPackage.name);
   const std::string target = PackageTileDSF(gen, EnsurePackageTileFolder(gen, root, kOverlayFolderMessages, ctx));
 
   // A copy made by an earlier run is kept as it is.

@@ -153,6 +153,11 @@ TEST_F(DSFConversion, APackedTileStaysAsItWasWhenTheConversionFails) {
     test::WriteFile(unpackFolder / "another.dsf", "XPLNEDSF");
     return 0;
   };
+  // A full disk: 7-Zip leaves part of the tile under its name and exits with an error.
+  const auto partOfTheTile = [&](const Command&) {
+    test::WriteFile(unpacked, "XPLNEDSF the first part of the tile");
+    return 2;
+  };
   const auto folderOfTheTileName = [&](const Command&) {
     test::WriteFile(fs::path(unpacked) / "inside", "x");
     return 0;
@@ -169,6 +174,8 @@ TEST_F(DSFConversion, APackedTileStaysAsItWasWhenTheConversionFails) {
   };
   const std::vector<Case> cases = {
       {"7-Zip unpacks nothing", nothing, tools.dsftool, {"7-Zip did not unpack the DSF tile " + tile, "status 2"}, 1},
+      {"7-Zip fails after unpacking part of the tile", partOfTheTile, tools.dsftool,
+       {"7-Zip did not unpack the DSF tile " + tile, "status 2"}, 1},
       {"7-Zip unpacks a file of another name", otherName, tools.dsftool,
        {"7-Zip did not unpack the DSF tile " + tile}, 1},
       {"7-Zip unpacks a folder of the tile's name", folderOfTheTileName, tools.dsftool,

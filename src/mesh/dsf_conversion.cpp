@@ -35,11 +35,13 @@ void RemoveLeftoverUnpackFolder() {
 }
 
 // Unpacks the packed tile, from where it lies, into the folder; returns the unpacked copy.
+// A 7-Zip that failed part way (a full disk) can leave part of the tile there: converting that
+// would put the blame on DSFTool, so only a whole unpack goes on.
 std::string Unpack(const std::string& dsf, const StagingFolder& folder, const ToolPaths& paths,
                    ToolRunner& tools) {
   const int status = tools.Run(SevenZipUnpackCommand(paths.SevenZipPath, folder.path(), dsf));
   const std::string copy = folder.path() + "/" + fs::path(dsf).filename().string();
-  if (!FileExists(copy)) {
+  if (status != 0 || !FileExists(copy)) {
     throw DSFImportError("7-Zip did not unpack the DSF tile " + dsf + " (exit status " +
                          std::to_string(status) + ").");
   }

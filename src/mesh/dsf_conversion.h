@@ -32,9 +32,9 @@ std::string DSFTextPath(const std::string& dsf);
 bool IsPackedDSF(const std::string& dsf);
 
 // Converts the tile unless its whole text exists; logs "Converting original DSF " + tileNumber
-// when it converts. Throws DSFImportError (7-Zip unpacked nothing, the tile cannot be read),
-// std::runtime_error when the unpack folder cannot be made, or ToolStartError when a program
-// cannot be started; the installed tile is as it was in every case.
+// when it converts. Throws DSFImportError (7-Zip failed or unpacked nothing, the tile cannot be
+// read), std::runtime_error when the unpack folder cannot be made, or ToolStartError when a
+// program cannot be started; the installed tile is as it was in every case.
 void ConvertDSFToText(const std::string& dsf, const std::string& tileNumber, const ToolPaths& paths,
                       ToolRunner* tools, RunContext& ctx);
 

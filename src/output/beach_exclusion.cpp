@@ -10,6 +10,7 @@
 #include "platform/dsftool_command.h"
 #include "project/file_checks.h"
 #include "project/numbers.h"
+#include "project/shared_packages.h"
 #include "project/text_file_writer.h"
 
 namespace qlr {
@@ -41,7 +42,7 @@ void ReadExclusionText(const std::string& exclusionDSF, const std::string& text,
 }  // namespace
 
 void AddBeachExclusion(Generation& gen, RunContext& ctx) {
-  const std::string root = SharedPackageRoot(gen, "0QLRexcludes0");
+  const std::string root = SharedPackageRoot(gen, ExcludesPackage.name);
   const std::string tenDegree = EnsurePackageTileFolder(gen, root, kExcludeFolderMessages, ctx);
   if (!DirectoryExists(tenDegree)) return;
 
@@ -63,9 +64,9 @@ void AddBeachExclusion(Generation& gen, RunContext& ctx) {
     ctx.LogMessage("Reading exclude DSF " + tileNumber, true);
     ReadExclusionText(exclusionDSF, oldText, gen.tables.DSFLines);
     WriteTextLines(newText, MergedExclusionText(gen.tables.DSFLines, ExclusionLine(gen)),
-                   WriteMode::Create);
+                   WriteMode::Temporary);
   } else {
-    WriteTextLines(newText, NewExclusionText(gen), WriteMode::Create);
+    WriteTextLines(newText, NewExclusionText(gen), WriteMode::Temporary);
   }
 
   ctx.LogMessage("Converting new exclude DSF " + tileNumber, true);

@@ -75,7 +75,7 @@ class NewDSFTextPass {
 }  // namespace
 
 void WriteNewDSFText(Generation& gen, RunContext& ctx, const std::string& path) {
-  TextFileWriter out(path, WriteMode::Create);
+  TextFileWriter out(path, WriteMode::Temporary);
   ctx.SetupProgress(0, kProgressMaximum, 1);
   {
     NewDSFTextPass pass(gen, out);

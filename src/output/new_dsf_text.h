@@ -14,9 +14,10 @@
 
 namespace qlr {
 
-// Writes the text to `path` (created or overwritten) and empties DSFLines. The progress bar
-// runs from 0 to 99 over the tile's lines and is reset to 0 at the end. Throws
-// std::runtime_error naming the file when it cannot be written.
+// Writes the text to `path`, a temporary name (whatever stands there goes first, a link is
+// never followed), and empties DSFLines. The progress bar runs from 0 to 99 over the tile's
+// lines and is reset to 0 at the end. Throws std::runtime_error naming the file when it cannot
+// be written.
 void WriteNewDSFText(Generation& gen, RunContext& ctx, const std::string& path);
 
 }  // namespace qlr

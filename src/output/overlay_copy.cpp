@@ -8,6 +8,7 @@
 #include "output/shared_package.h"
 #include "project/file_checks.h"
 #include "project/numbers.h"
+#include "project/shared_packages.h"
 
 namespace qlr {
 
@@ -23,8 +24,12 @@ constexpr PackageFolderMessages kOverlayFolderMessages{
 // the final name, where every later run would take it for a finished copy.
 bool CopyKeepingTime(const std::string& source, const std::string& target) {
   const std::string partial = TemporarySibling(target);
+  ClearTemporaryName(partial);
+  // Without overwriting, the copy fails on anything at the name (libstdc++ makes the file with
+  // O_EXCL, which a link fails too): a link that appeared there since cannot take the overlay
+  // into the file it points at.
   std::error_code ec;
-  fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec);
+  fs::copy_file(source, partial, fs::copy_options::none, ec);
   if (!ec) {
     // The time only tells which release the overlay came from; a copy without it still works.
     std::error_code timeError;
@@ -40,7 +45,7 @@ bool CopyKeepingTime(const std::string& source, const std::string& target) {
 
 void CopyOverlayDSF(const Generation& gen, RunContext& ctx) {
   ctx.LogMessage("Copying overlay DSF " + FormatNumber(gen.DSFIndex + 1, 1, 0), true);
-  const std::string root = SharedPackageRoot(gen, "0QLRoverlays0");
+  const std::string root = SharedPackageRoot(gen, OverlaysPackage.name);
   const std::string target = PackageTileDSF(gen, EnsurePackageTileFolder(gen, root, kOverlayFolderMessages, ctx));
 
   // A copy made by an earlier run is kept as it is.

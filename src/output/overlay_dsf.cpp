@@ -19,7 +19,7 @@ void WriteNewOverlayDSF(Generation& gen, RunContext& ctx) {
   const ScopedFileRemoval removeText(textPath);
 
   ctx.LogMessage("Writing new overlay DSF " + tileNumber, true);
-  WriteTextLines(textPath, OverlayDSFText(gen, textPath), WriteMode::Create);
+  WriteTextLines(textPath, OverlayDSFText(gen, textPath), WriteMode::Temporary);
 
   ctx.LogMessage("Converting new overlay DSF " + tileNumber, true);
   ctx.LogMessage("New overlay DSF " + tileNumber + " = " + dsfPath, true);

@@ -12,6 +12,10 @@ namespace qlr {
 
 namespace {
 
+// 360 degrees of longitude and 180 of latitude, plus a tile beyond an edge on a whole degree.
+constexpr int kMostColumns = 361;
+constexpr int kMostRows = 181;
+
 // Whole degrees of a tile bound. Far outside the globe a bound would not fit the tile list's
 // integers; such an area is a typing mistake, not a scenery.
 int WholeDegree(double x) {
@@ -32,6 +36,13 @@ int TileSpan(double low, double high, int most, const char* axis) {
   return static_cast<int>(span);
 }
 
+// The area has a size along the axis, and its tiles from the low edge to the high edge lie
+// within -limit .. limit degrees: the last one starts below limit.
+bool TilesOnTheGlobe(double low, double high, int limit, int most, const char* axis) {
+  if (!(-limit <= low && low < high && high <= limit)) return false;
+  return std::floor(low) + TileSpan(low, high, most, axis) - 1 < limit;
+}
+
 // The DSF to read for a tile. With New Block, a tile this scenery rebuilt in an earlier run is
 // read from its own output; every other tile from the installation.
 std::string TileFile(const Settings& s, const ToolPaths& paths, double lon, double lat) {
@@ -45,9 +56,16 @@ std::string TileFile(const Settings& s, const ToolPaths& paths, double lon, doub
 }  // namespace
 
 DSFTileGrid CountDSFTiles(const RunGlobals& g) {
-  // 360 degrees of longitude and 180 of latitude, plus a tile beyond an edge on a whole degree.
-  return {TileSpan(g.AreaWest, g.AreaEast, 361, "columns"),
-          TileSpan(g.AreaSouth, g.AreaNorth, 181, "rows")};
+  return {TileSpan(g.AreaWest, g.AreaEast, kMostColumns, "columns"),
+          TileSpan(g.AreaSouth, g.AreaNorth, kMostRows, "rows")};
+}
+
+bool TileColumnsOnTheGlobe(const RunGlobals& g) {
+  return TilesOnTheGlobe(g.AreaWest, g.AreaEast, 180, kMostColumns, "columns");
+}
+
+bool TileRowsOnTheGlobe(const RunGlobals& g) {
+  return TilesOnTheGlobe(g.AreaSouth, g.AreaNorth, 90, kMostRows, "rows");
 }
 
 void BuildDSFTileList(Generation& gen, RunContext& ctx) {

@@ -18,6 +18,13 @@ struct DSFTileGrid {
 // std::runtime_error for an area that spans more tiles than the globe has.
 DSFTileGrid CountDSFTiles(const RunGlobals& globals);
 
+// True when the area has a width (a height) and every tile column (row) it touches is a tile of
+// the globe: columns from 180 W to 179 E, rows from 90 S to 89 N. An east edge on 180 E (a north
+// edge on 90 N) counts a tile beyond it that does not exist, unless it closes the first column
+// (row).
+bool TileColumnsOnTheGlobe(const RunGlobals& globals);
+bool TileRowsOnTheGlobe(const RunGlobals& globals);
+
 // Fills gen.tiles for gen.globals, row by row from the south-west, logging each tile's file.
 void BuildDSFTileList(Generation& gen, RunContext& ctx);
 

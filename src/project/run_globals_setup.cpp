@@ -13,7 +13,7 @@ constexpr double MarginImages = 4.0;
 
 }  // namespace
 
-RunGlobals ComputeRunGlobals(const Settings& s, int lonImages, int latImages) {
+RunGlobals ComputeImageGrid(const Settings& s, int lonImages, int latImages) {
   RunGlobals g;
   g.LonImages = lonImages;
   g.LatImages = latImages;
@@ -21,8 +21,6 @@ RunGlobals ComputeRunGlobals(const Settings& s, int lonImages, int latImages) {
   g.LonEast = ParseFloat(s.txtLonEast);
   g.LatSouth = ParseFloat(s.txtLatSouth);
   g.LatNorth = ParseFloat(s.txtLatNorth);
-  g.XImageStart = RequireWholeNumber(s.txtXstart, "The X start number");
-  g.YImageStart = RequireWholeNumber(s.txtYstart, "The Y start number");
 
   const bool mercator = IsMercator(s);
   g.AreaWest = g.LonWest;
@@ -53,6 +51,13 @@ RunGlobals ComputeRunGlobals(const Settings& s, int lonImages, int latImages) {
   const double marginSpan = g.ImageLatSpan * g.MarginImages;
   g.MarginSouth = mercator ? DegreesOfMercator(MercatorOfDegrees(g.LatSouth) - marginSpan)
                            : g.LatSouth - marginSpan;
+  return g;
+}
+
+RunGlobals ComputeRunGlobals(const Settings& s, int lonImages, int latImages) {
+  RunGlobals g = ComputeImageGrid(s, lonImages, latImages);
+  g.XImageStart = RequireWholeNumber(s.txtXstart, "The X start number");
+  g.YImageStart = RequireWholeNumber(s.txtYstart, "The Y start number");
   return g;
 }
 

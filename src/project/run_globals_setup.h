@@ -6,10 +6,13 @@
 
 namespace qlr {
 
-// The run globals for the settings and the image counts (both above 0): the edges of the
+// The image grid for the settings and the image counts (both above 0): the edges of the
 // south-western image, the whole area, the image spans (the latitude span in Mercator units for
-// Mercator imagery), the margins of four image spans and the first image numbers. Throws
-// NumberConversionError when a start number is not a whole number.
+// Mercator imagery) and the margins of four image spans. The first image numbers stay 0.
+RunGlobals ComputeImageGrid(const Settings& settings, int lonImages, int latImages);
+
+// The run globals: the image grid and the first image numbers. Throws NumberConversionError
+// when a start number is not a whole number.
 RunGlobals ComputeRunGlobals(const Settings& settings, int lonImages, int latImages);
 
 }  // namespace qlr

@@ -4,7 +4,10 @@
 // name of every AC3D model in the program's folder. Input files are shared between users, so a
 // name must not lead a run to write anywhere else.
 
+#include <optional>
 #include <string_view>
+
+#include "project/shared_packages.h"
 
 namespace qlr {
 
@@ -17,5 +20,10 @@ inline constexpr std::string_view SceneryNameCaption = "What do you want the sce
 // where the scenery's folders would mix with every package's). It holds no NUL character
 // either: the system would cut the name there, after this check has seen the whole of it.
 bool SceneryNameStaysInside(std::string_view name);
+
+// The shared package whose folder the name's folder would be, or lie in: the name's first part
+// that is neither empty nor "." is the package's name, compared without regard to case (the
+// folder is the same one where names do not tell case apart). Nothing for any other name.
+std::optional<SharedPackageName> SharedPackageOfSceneryName(std::string_view name);
 
 }  // namespace qlr

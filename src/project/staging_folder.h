@@ -9,8 +9,9 @@ namespace qlr {
 
 class StagingFolder {
  public:
-  // Removes whatever stands at the path, then makes the folder. Throws std::runtime_error
-  // naming the folder when it cannot be made.
+  // Removes whatever stands at the path (a link itself, never what it points at), then makes
+  // the folder, exclusively and for the owner only. Throws std::runtime_error naming the folder
+  // when it cannot be made.
   explicit StagingFolder(std::string path);
   ~StagingFolder();
   StagingFolder(const StagingFolder&) = delete;

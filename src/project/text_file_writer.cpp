@@ -32,9 +32,16 @@ int WriteAll(int fd, const char* data, std::size_t size) {
   return 0;
 }
 
-int OpenFlags(WriteMode mode) {
+int Open(const std::string& path, WriteMode mode) {
   constexpr int kAlways = O_WRONLY | O_CREAT | O_CLOEXEC;
-  return mode == WriteMode::Append ? kAlways | O_APPEND : kAlways | O_TRUNC;
+  switch (mode) {
+    case WriteMode::Create: return ::open(path.c_str(), kAlways | O_TRUNC, 0666);
+    case WriteMode::Append: return ::open(path.c_str(), kAlways | O_APPEND, 0666);
+    case WriteMode::Temporary:
+    case WriteMode::Replace: return CreateTemporaryFile(path);
+  }
+  errno = EINVAL;
+  return -1;
 }
 
 }  // namespace
@@ -44,7 +51,7 @@ TextFileWriter::TextFileWriter(std::string path, WriteMode mode)
       target_(mode == WriteMode::Replace ? TemporarySibling(path_) : path_),
       mode_(mode),
       buffer_(new char[kCapacity]) {
-  fd_ = ::open(target_.c_str(), OpenFlags(mode), 0666);
+  fd_ = Open(target_, mode);
   if (fd_ < 0) Fail(errno);
 }
 

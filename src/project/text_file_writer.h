@@ -8,13 +8,15 @@
 // written in one call when it is closed.
 //
 // How the file meets the one already there is the mode:
-//   - Create: the file is created, or the one there emptied first (texts that only lead to
-//     another file, debug dumps);
+//   - Create: the file is created, or the one there emptied first (debug dumps);
 //   - Append: what is written goes after what the file holds; a missing file is created;
-//   - Replace: the text is made under a temporary name in the same folder and renamed over the
-//     file only once it is complete and closed, for files a user already has (definitions,
-//     models, input and paths files). A write that fails, or a writer dropped without Close(),
-//     leaves the earlier file as it was and removes the temporary file.
+//   - Temporary: a file at a name this program makes for one step (a text that only leads to a
+//     DSF): whatever stands at the name goes first, a link there included, and the file is made
+//     exclusively, so a link left at the name never takes the text into another file;
+//   - Replace: the text is made under a temporary name in the same folder (made as in Temporary
+//     mode) and renamed over the file only once it is complete and closed, for files a user
+//     already has (definitions, models, input and paths files). A write that fails, or a writer
+//     dropped without Close(), leaves the earlier file as it was and removes the temporary file.
 
 #include <cstddef>
 #include <cstring>
@@ -29,7 +31,7 @@
 
 namespace qlr {
 
-enum class WriteMode { Create, Append, Replace };
+enum class WriteMode { Create, Append, Temporary, Replace };
 
 class TextFileWriter {
  public:

@@ -104,9 +104,10 @@ TEST_F(DSFConversion, APlainTileIsConvertedWhereItLies) {
 TEST_F(DSFConversion, APackedTileIsUnpackedIntoTheUnpackFolderAndOnlyRead) {
   test::WriteFile(tile, "xplnedsf: the magic bytes in lower case mean a packed tile");
   const std::string original = test::ReadFile(tile);
-  bool emptyFolderWhileUnpacking = false, copyWhileConverting = false;
+  bool emptyFolderWhileUnpacking = false, ownerOnlyFolder = false, copyWhileConverting = false;
   tools.sevenZip = [&](const Command& c) {
     emptyFolderWhileUnpacking = fs::is_empty(unpackFolder) && test::ReadFile(tile) == original;
+    ownerOnlyFolder = fs::symlink_status(unpackFolder).permissions() == fs::perms::owner_all;
     test::WriteFile(unpacked, "XPLNEDSF unpacked");
     return c.size() == 4 ? 0 : 1;
   };
@@ -120,6 +121,7 @@ TEST_F(DSFConversion, APackedTileIsUnpackedIntoTheUnpackFolderAndOnlyRead) {
             (std::vector<std::string>{
                 "\"/usr/bin/7za\" e \"-o" + unpackFolder.string() + "\" \"" + tile + "\"", ToText(unpacked)}));
   EXPECT_TRUE(emptyFolderWhileUnpacking);
+  EXPECT_TRUE(ownerOnlyFolder) << "no one else can put anything where 7-Zip writes";
   EXPECT_TRUE(copyWhileConverting);
   EXPECT_EQ(test::ReadFile(tile), original);
   EXPECT_EQ(FolderFiles(), std::set<std::string>{"+33-090.dsf"});
@@ -151,6 +153,11 @@ TEST_F(DSFConversion, APackedTileStaysAsItWasWhenTheConversionFails) {
     test::WriteFile(unpackFolder / "another.dsf", "XPLNEDSF");
     return 0;
   };
+  // A full disk: 7-Zip leaves part of the tile under its name and exits with an error.
+  const auto partOfTheTile = [&](const Command&) {
+    test::WriteFile(unpacked, "XPLNEDSF the first part of the tile");
+    return 2;
+  };
   const auto folderOfTheTileName = [&](const Command&) {
     test::WriteFile(fs::path(unpacked) / "inside", "x");
     return 0;
@@ -167,6 +174,8 @@ TEST_F(DSFConversion, APackedTileStaysAsItWasWhenTheConversionFails) {
   };
   const std::vector<Case> cases = {
       {"7-Zip unpacks nothing", nothing, tools.dsftool, {"7-Zip did not unpack the DSF tile " + tile, "status 2"}, 1},
+      {"7-Zip fails after unpacking part of the tile", partOfTheTile, tools.dsftool,
+       {"7-Zip did not unpack the DSF tile " + tile, "status 2"}, 1},
       {"7-Zip unpacks a file of another name", otherName, tools.dsftool,
        {"7-Zip did not unpack the DSF tile " + tile}, 1},
       {"7-Zip unpacks a folder of the tile's name", folderOfTheTileName, tools.dsftool,

@@ -35,6 +35,17 @@ const char* const kSceneryName =
     "Your scenery name must name a folder inside Custom Scenery.  Please correct the field "
     "\"What do you want the scenery name to be?\": it may hold sub-folders, but no \"..\" part "
     "and no \"/\" or \"\\\" at its start.";
+const char* const kExcludesPackage =
+    "Your scenery name must not name the folder \"0QLRexcludes0\": Quillmere keeps the beach "
+    "exclusions of all your sceneries there.  Please choose another name in the field \"What do "
+    "you want the scenery name to be?\".";
+const char* const kOverlaysPackage =
+    "Your scenery name must not name the folder \"0QLRoverlays0\": Quillmere keeps the X-Plane 9 "
+    "object overlays of all your sceneries there.  Please choose another name in the field \"What "
+    "do you want the scenery name to be?\".";
+const char* const kStartNumbers =
+    "One of the \"Image # Start\" fields is too large: the last image number must not pass "
+    "2147483647, please correct the values in these fields and try again.";
 
 struct ValidationCase {
   const char* name;
@@ -43,6 +54,16 @@ struct ValidationCase {
 };
 
 void Version(Settings& s, int version) { s.cmboVersion = version; }
+
+// The four edges as typed, with the south-western image's edges or the whole area's.
+void Area(Settings& s, int coordinates, const char* west, const char* east, const char* south,
+          const char* north) {
+  s.cmboCoordinates = coordinates;
+  s.txtLonWest = west;
+  s.txtLonEast = east;
+  s.txtLatSouth = south;
+  s.txtLatNorth = north;
+}
 
 const std::vector<ValidationCase>& Cases() {
   using S = Settings;
@@ -115,12 +136,26 @@ const std::vector<ValidationCase>& Cases() {
        },
        kBlankPath},
       {"blank 7-Zip path for X-Plane 8", [](S&, P& p, const T&) { p.SevenZipPath = ""; }, nullptr},
+      // An area of no width or height would leave a hole in the tiles it touches. Equal edges
+      // pass the order checks and are refused with the grid, after the other checks.
       {"equal longitudes",
        [](S& s, P&, const T&) {
          s.txtLonWest = "-88.5";
          s.txtLonEast = "-88.5";
        },
-       nullptr},
+       kLongitudes},
+      {"equal latitudes",
+       [](S& s, P&, const T&) {
+         s.txtLatSouth = "34.5";
+         s.txtLatNorth = "34.5";
+       },
+       kLatitudes},
+      {"equal longitudes before a path not found",
+       [](S& s, P& p, const T&) {
+         s.txtLonEast = s.txtLonWest;
+         p.DSFToolPath = "";
+       },
+       kBlankPath},
       {"west beyond east",
        [](S& s, P&, const T&) {
          s.txtLonWest = "-88.4";
@@ -160,6 +195,97 @@ const std::vector<ValidationCase>& Cases() {
          p.SevenZipPath = (t.dir() / "7zr").string();
        },
        nullptr},
+      // Once the grid is worked out, it lies on the globe and names only tiles that exist.
+      {"area east of 180 E",
+       [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "179.5", "180.5", "33", "34"); },
+       kLongitudes},
+      {"area west of 180 W",
+       [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "-180.5", "-179.5", "33", "34"); },
+       kLongitudes},
+      {"area north of 90 N",
+       [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "10", "11", "89.5", "90.5"); },
+       kLatitudes},
+      {"area south of 90 S",
+       [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "10", "11", "-91", "-89"); },
+       kLatitudes},
+      {"area on the corners of the globe",
+       [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "-180", "180", "-90", "90"); },
+       kLongitudes},
+      {"area to 180 E within one tile column",
+       [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "179.5", "180", "89.5", "90"); },
+       nullptr},
+      {"area to 180 W and 90 S",
+       [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "-180", "-179", "-90", "-89"); },
+       nullptr},
+      {"area to 180 E over two tile columns names a tile beyond",
+       [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "178.5", "180", "33", "34"); },
+       kLongitudes},
+      {"area to 90 N over two tile rows names a tile beyond",
+       [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "10", "11", "88.5", "90"); },
+       kLatitudes},
+      {"south-western image grid reaching past 180 E",
+       [](S& s, P&, const T&) {
+         Area(s, CoordinatesSouthwesternImage, "179", "179.5", "33", "33.5");
+         s.txtLonImages = "3";
+       },
+       kLongitudes},
+      {"south-western image grid reaching past 90 N",
+       [](S& s, P&, const T&) {
+         Area(s, CoordinatesSouthwesternImage, "10", "10.5", "89", "89.5");
+         s.txtLatImages = "3";
+       },
+       kLatitudes},
+      {"Mercator grid reaching the pole",
+       [](S& s, P&, const T&) {
+         Area(s, CoordinatesSouthwesternImage, "-90", "-89.5", "88.5", "89");
+         s.cmboImageryLatitude = ImageryMercator;
+         s.txtLatImages = "100";
+       },
+       kLatitudes},
+      {"Mercator grid short of the pole",
+       [](S& s, P&, const T&) {
+         Area(s, CoordinatesSouthwesternImage, "-90", "-89.5", "88.5", "89");
+         s.cmboImageryLatitude = ImageryMercator;
+         s.txtLatImages = "10";
+       },
+       nullptr},
+      {"area beyond the globe after a wrong path",
+       [](S& s, P& p, const T& t) {
+         Area(s, CoordinatesEntireArea, "179.5", "180.5", "33", "34");
+         p.DSFToolPath = (t.dir() / "none.exe").string();
+       },
+       kBadPath},
+      {"count 1.5 leaves the grid to the run set-up",
+       [](S& s, P&, const T&) {
+         Area(s, CoordinatesSouthwesternImage, "179", "179.5", "33", "33.5");
+         s.txtLonImages = "1.5";
+       },
+       nullptr},
+      // Image numbers count on from the start numbers and must fit in 32 bits.
+      {"X start whose last image number passes 2147483647",
+       [](S& s, P&, const T&) { s.txtXstart = "2147483647"; }, kStartNumbers},
+      {"Y start whose last image number passes 2147483647",
+       [](S& s, P&, const T&) {
+         s.txtYstart = "2147483000";
+         s.txtLatImages = "649";
+       },
+       kStartNumbers},
+      {"X start whose last image number is 2147483647",
+       [](S& s, P&, const T&) { s.txtXstart = "2147483646"; }, nullptr},
+      {"Y start of 2147483647 for one row",
+       [](S& s, P&, const T&) {
+         s.txtYstart = "2147483647";
+         s.txtLatImages = "1";
+       },
+       nullptr},
+      {"lowest start numbers",
+       [](S& s, P&, const T&) {
+         s.txtXstart = "-2147483648";
+         s.txtYstart = "-2147483648";
+       },
+       nullptr},
+      {"start beyond 32 bits is left to the run set-up",
+       [](S& s, P&, const T&) { s.txtXstart = "2147483648"; }, nullptr},
   };
   return cases;
 }
@@ -182,49 +308,60 @@ TEST(InputValidationTest, ReportsTheFirstFailingCheck) {
 
 struct SceneryNameCase {
   std::string name;
-  bool allowed;
+  const char* message;  // nullptr: the name is allowed
 };
 
 class SceneryNameValidation : public ::testing::TestWithParam<SceneryNameCase> {};
 
-// Sub-folders stay allowed; a name whose folder would not lie below "Custom Scenery" is refused
-// with its message, logged once with the status line.
+// Sub-folders stay allowed; a name whose folder would not lie below "Custom Scenery", or would
+// be one of the shared packages, is refused with its message, logged once with the status line.
 TEST_P(SceneryNameValidation, OnlyFoldersBelowCustomSceneryPass) {
   const test::ToolSetup tools;
   Settings s = test::ValidSettings();
   s.txtSceneryName = GetParam().name;
   RecordingRunContext log;
-  EXPECT_EQ(ValidateInputs(s, tools.paths(), log), GetParam().allowed);
+  const char* message = GetParam().message;
+  EXPECT_EQ(ValidateInputs(s, tools.paths(), log), message == nullptr);
   const std::vector<LogEntry> expected =
-      GetParam().allowed ? std::vector<LogEntry>{} : std::vector<LogEntry>{{kSceneryName, true}};
+      message ? std::vector<LogEntry>{{message, true}} : std::vector<LogEntry>{};
   EXPECT_EQ(log.logEntries(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SceneryNameValidation,
     ::testing::Values(
-        SceneryNameCase{"MyScenery", true}, SceneryNameCase{"Area\\Part", true},
-        SceneryNameCase{"Area/Part", true},
+        SceneryNameCase{"MyScenery", nullptr}, SceneryNameCase{"Area\\Part", nullptr},
+        SceneryNameCase{"Area/Part", nullptr},
         // An empty part or a "." part leaves the folder where it was.
-        SceneryNameCase{"a//b", true}, SceneryNameCase{"Area/Part/", true},
-        SceneryNameCase{"./MyScenery", true}, SceneryNameCase{"Area/./Part", true},
+        SceneryNameCase{"a//b", nullptr}, SceneryNameCase{"Area/Part/", nullptr},
+        SceneryNameCase{"./MyScenery", nullptr}, SceneryNameCase{"Area/./Part", nullptr},
         // Dots that are not a whole part are plain names.
-        SceneryNameCase{"..MyScenery", true}, SceneryNameCase{"My..Scenery", true},
-        SceneryNameCase{"...", true}, SceneryNameCase{".hidden", true},
+        SceneryNameCase{"..MyScenery", nullptr}, SceneryNameCase{"My..Scenery", nullptr},
+        SceneryNameCase{"...", nullptr}, SceneryNameCase{".hidden", nullptr},
         // A drive letter is only a folder name here.
-        SceneryNameCase{"C:\\Scenery", true},
-        SceneryNameCase{"/tmp/x", false}, SceneryNameCase{"\\tmp\\x", false},
-        SceneryNameCase{"..", false}, SceneryNameCase{"../x", false},
-        SceneryNameCase{"a/../../b", false}, SceneryNameCase{"a/../b", false},
-        SceneryNameCase{"a/..", false}, SceneryNameCase{"..\\Global Scenery", false},
-        SceneryNameCase{"../../Global Scenery/X-Plane 11 Global Scenery", false},
+        SceneryNameCase{"C:\\Scenery", nullptr},
+        SceneryNameCase{"/tmp/x", kSceneryName}, SceneryNameCase{"\\tmp\\x", kSceneryName},
+        SceneryNameCase{"..", kSceneryName}, SceneryNameCase{"../x", kSceneryName},
+        SceneryNameCase{"a/../../b", kSceneryName}, SceneryNameCase{"a/../b", kSceneryName},
+        SceneryNameCase{"a/..", kSceneryName},
+        SceneryNameCase{"..\\Global Scenery", kSceneryName},
+        SceneryNameCase{"../../Global Scenery/X-Plane 11 Global Scenery", kSceneryName},
         // "Custom Scenery" itself.
-        SceneryNameCase{".", false}, SceneryNameCase{"./", false}, SceneryNameCase{"./.", false},
+        SceneryNameCase{".", kSceneryName}, SceneryNameCase{"./", kSceneryName},
+        SceneryNameCase{"./.", kSceneryName},
         // The system would read only what comes before the NUL: "..".
-        SceneryNameCase{std::string("..\0x", 4), false},
-        SceneryNameCase{std::string("My\0Scenery", 10), false}),
+        SceneryNameCase{std::string("..\0x", 4), kSceneryName},
+        SceneryNameCase{std::string("My\0Scenery", 10), kSceneryName},
+        // The shared packages, in any letter case, also with sub-folders after them.
+        SceneryNameCase{"0QLRexcludes0", kExcludesPackage},
+        SceneryNameCase{"0qlrEXCLUDES0", kExcludesPackage},
+        SceneryNameCase{"./0QLRexcludes0/", kExcludesPackage},
+        SceneryNameCase{"0QLRoverlays0", kOverlaysPackage},
+        SceneryNameCase{"0QLRoverlays0\\Part", kOverlaysPackage},
+        SceneryNameCase{"0QLRexcludes0x", nullptr}, SceneryNameCase{"x0QLRoverlays0", nullptr},
+        SceneryNameCase{"Area/0QLRexcludes0", nullptr}),
     [](const auto& info) {
-      return std::string(info.param.allowed ? "allowed_" : "refused_") +
+      return std::string(info.param.message == nullptr ? "allowed_" : "refused_") +
              test::CaseName(info.param.name);
     });
 

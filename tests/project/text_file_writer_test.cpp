@@ -1,8 +1,9 @@
 // The text file writer: what is written comes out in order and byte for byte, across buffer
 // ends, for texts larger than a buffer and for cells of every kind; each mode meets the file
-// already there as it should; a file that cannot be opened or written is named in the error;
-// and a replacement that fails at any point, or is dropped, leaves the earlier file as it was
-// and no temporary file beside it.
+// already there as it should; a link or folder left at a temporary name is removed, never
+// written through; a file that cannot be opened or written is named in the error; and a
+// replacement that fails at any point, or is dropped, leaves the earlier file as it was and no
+// temporary file beside it.
 
 #include "project/text_file_writer.h"
 
@@ -183,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"AppendGoesAfterTheEarlierText", WriteMode::Append, "earlier\n",
                  "earlier\nnew\n"},
         ModeCase{"AppendMakesAMissingFile", WriteMode::Append, std::nullopt, "new\n"},
+        ModeCase{"TemporaryTakesThePlaceOfTheEarlierFile", WriteMode::Temporary, "earlier\n",
+                 "new\n"},
+        ModeCase{"TemporaryMakesAMissingFile", WriteMode::Temporary, std::nullopt, "new\n"},
         ModeCase{"ReplaceTakesThePlaceOfTheEarlierFile", WriteMode::Replace, "earlier\n", "new\n"},
         ModeCase{"ReplaceMakesAMissingFile", WriteMode::Replace, std::nullopt, "new\n"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -286,6 +290,7 @@ std::string ModeName(const ::testing::TestParamInfo<WriteMode>& info) {
   switch (info.param) {
     case WriteMode::Create: return "Create";
     case WriteMode::Append: return "Append";
+    case WriteMode::Temporary: return "Temporary";
     case WriteMode::Replace: return "Replace";
   }
   return "Unknown";
@@ -310,8 +315,77 @@ TEST_P(TextFileWriterOpening, AFileThatCannotBeOpenedIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, TextFileWriterOpening,
                          ::testing::Values(WriteMode::Create, WriteMode::Append,
-                                           WriteMode::Replace),
+                                           WriteMode::Temporary, WriteMode::Replace),
                          ModeName);
+
+// What may stand at a temporary name when the writer gets there, and points elsewhere.
+enum class LeftAtTheName { LinkToAFile, LinkToNothing, LinkToAFolder, FolderHoldingALink };
+
+struct TemporaryNameCase {
+  const char* name;
+  WriteMode mode;
+  LeftAtTheName left;
+};
+
+void PrintTo(const TemporaryNameCase& c, std::ostream* os) { *os << c.name; }
+
+class TextFileWriterTemporaryName : public ::testing::TestWithParam<TemporaryNameCase> {};
+
+// A link at the temporary name (a POL file's ".quillmere-new", a new tile's text) pointing at an
+// installed tile: the writer removes it and makes its own file, so the tile and the folder it
+// lies in stay byte for byte as they were, and the text reaches the file the caller named.
+TEST_P(TextFileWriterTemporaryName, NeverWritesThroughWhatStandsThere) {
+  const TemporaryNameCase& c = GetParam();
+  test::TempDir dir;
+  const fs::path installed = dir / "Global Scenery";
+  test::WriteFile(installed / "+33-090.dsf", "XPLNEDSF installed tile");
+  const test::FileTree before = test::ReadFileTree(installed);
+  const fs::path path = dir / "Test_2_2.pol";
+  const fs::path temporary =
+      c.mode == WriteMode::Replace ? fs::path(TemporarySibling(path.string())) : path;
+  switch (c.left) {
+    case LeftAtTheName::LinkToAFile:
+      fs::create_symlink(installed / "+33-090.dsf", temporary);
+      break;
+    case LeftAtTheName::LinkToNothing:
+      fs::create_symlink(installed / "+34-090.dsf", temporary);
+      break;
+    case LeftAtTheName::LinkToAFolder:
+      fs::create_directory_symlink(installed, temporary);
+      break;
+    case LeftAtTheName::FolderHoldingALink:
+      fs::create_directory(temporary);
+      fs::create_symlink(installed / "+33-090.dsf", temporary / "+33-090.dsf");
+      break;
+  }
+
+  TextFileWriter out(path.string(), c.mode);
+  out.WriteLine("new");
+  out.Close();
+
+  EXPECT_EQ(test::ReadFileTree(installed), before);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+  EXPECT_EQ(test::ReadFile(path), "new\n");
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"Global Scenery", "Test_2_2.pol"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextFileWriterTemporaryName,
+    ::testing::Values(
+        TemporaryNameCase{"ReplaceLinkToAFile", WriteMode::Replace, LeftAtTheName::LinkToAFile},
+        TemporaryNameCase{"ReplaceLinkToNothing", WriteMode::Replace,
+                          LeftAtTheName::LinkToNothing},
+        TemporaryNameCase{"ReplaceLinkToAFolder", WriteMode::Replace,
+                          LeftAtTheName::LinkToAFolder},
+        TemporaryNameCase{"ReplaceFolderHoldingALink", WriteMode::Replace,
+                          LeftAtTheName::FolderHoldingALink},
+        TemporaryNameCase{"TemporaryLinkToAFile", WriteMode::Temporary,
+                          LeftAtTheName::LinkToAFile},
+        TemporaryNameCase{"TemporaryLinkToNothing", WriteMode::Temporary,
+                          LeftAtTheName::LinkToNothing},
+        TemporaryNameCase{"TemporaryFolderHoldingALink", WriteMode::Temporary,
+                          LeftAtTheName::FolderHoldingALink}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class TextFileWriterDevFull : public ::testing::TestWithParam<WriteMode> {};
 

@@ -3,7 +3,8 @@
 // square exactly once, keeps the old ground under overlay patches, and leaves the installation's
 // own files as they were; on a hand-made tile, the normals written come from the resolved
 // elevations; with misbehaving tools (and for a draped-polygon run's overlay too), what earlier
-// runs wrote is replaced only by what is what it claims to be.
+// runs wrote is replaced only by what is what it claims to be; and a link left at any name that
+// a run makes for itself is removed, never written through.
 
 #include <gtest/gtest.h>
 
@@ -467,6 +468,100 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrapedPolygonRun,
                                            FailingOverlayCase{"CutsItsDSFShort", kDSFToolCutShort},
                                            FailingOverlayCase{"WritesAWrongDigest", kDSFToolWrongDigest}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A symbolic link left at a name that a run makes for itself, pointing at the installed tile (or
+// at its folder), as a user's mistake or someone else's trick may leave one: the run removes the
+// link and makes its own file or folder there, never writing through the link, and ends as it
+// would without it.
+struct LinkCase {
+  const char* name;
+  RunCase version;
+  int method;
+  const char* at;       // the temporary name, under the installation or the program's folder
+  bool inProgramFolder;
+  const char* inside;   // nullptr: the link stands at the name; else a folder there holds it
+  bool toFolder;        // the link points at the installed tile's folder instead of the tile
+  const char* output;   // what the run makes of the temporary name, under the installation
+};
+
+std::string LinkCaseName(const ::testing::TestParamInfo<LinkCase>& info) { return info.param.name; }
+
+class RunWithALinkAtATemporaryName : public NewMeshRunFixture,
+                                     public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(RunWithALinkAtATemporaryName, NeitherFollowsNorKeepsIt) {
+  const LinkCase& c = GetParam();
+  Install(c.version);
+  Configure(c.version);
+  ctx.settings.cmboMethod = c.method;
+  const fs::path tile = TerrainTileFile(xplane, "+33-090.dsf");
+  const test::FileTree before = test::ReadFileTree(xplane);
+
+  const fs::path at = (c.inProgramFolder ? dir / "work" : xplane) / c.at;
+  const fs::path link = c.inside ? at / c.inside : at;
+  fs::create_directories(link.parent_path());
+  if (c.toFolder) {
+    fs::create_directory_symlink(tile.parent_path(), link);
+  } else {
+    fs::create_symlink(tile, link);
+  }
+  Run();
+
+  const test::FileTree after = test::ReadFileTree(xplane);
+  for (const auto& [path, bytes] : before) {
+    const auto it = after.find(path);
+    ASSERT_NE(it, after.end()) << path << " was removed";
+    EXPECT_TRUE(it->second == bytes) << path << " was changed";
+  }
+  for (const std::string& line : ctx.statusLines()) {
+    EXPECT_FALSE(line.starts_with("  An error occurred")) << line;
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(at))) << "left at the temporary name";
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(xplane / c.output))) << c.output;
+}
+
+constexpr const char* kOwnTile = "Custom Scenery/Test/Earth nav data/+30-090/+33-090.dsf";
+constexpr const char* kExclusion = "Custom Scenery/0QLRexcludes0/Earth nav data/+30-090/+33-090.dsf";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RunWithALinkAtATemporaryName,
+    ::testing::Values(
+        LinkCase{"PolFile", {"XPlane11", Version11, true}, MethodDrapedPoly,
+                 "Custom Scenery/Test/polygons/Test_2_2.pol.quillmere-new", false, nullptr, false,
+                 "Custom Scenery/Test/polygons/Test_2_2.pol"},
+        LinkCase{"OverlayDSFText", {"XPlane11", Version11, true}, MethodDrapedPoly,
+                 "Custom Scenery/Test/Earth nav data/+30-090/+33-090.newdsf.txt", false, nullptr,
+                 false, kOwnTile},
+        LinkCase{"OverlayDSF", {"XPlane11", Version11, true}, MethodDrapedPoly,
+                 "Custom Scenery/Test/Earth nav data/+30-090/+33-090.dsf.quillmere-new", false,
+                 nullptr, false, kOwnTile},
+        LinkCase{"TerFile", {"XPlane11", Version11, true}, MethodNewMesh,
+                 "Custom Scenery/Test/terrain/Test_2_2.ter.quillmere-new", false, nullptr, false,
+                 "Custom Scenery/Test/terrain/Test_2_2.ter"},
+        LinkCase{"NewDSFText", {"XPlane11", Version11, true}, MethodNewMesh,
+                 "Custom Scenery/Test/Earth nav data/+30-090/+33-090.newdsf.txt", false, nullptr,
+                 false, kOwnTile},
+        LinkCase{"NewDSFFolder", {"XPlane11", Version11, true}, MethodNewMesh,
+                 "Custom Scenery/Test/Earth nav data/+30-090/+33-090.quillmere-new", false,
+                 nullptr, true, kOwnTile},
+        LinkCase{"NewDSFFolderArchive", {"XPlane11", Version11, true}, MethodNewMesh,
+                 "Custom Scenery/Test/Earth nav data/+30-090/+33-090.quillmere-new", false,
+                 "+33-090.dsf.7z", false, kOwnTile},
+        LinkCase{"UnpackFolder", {"XPlane11", Version11, true}, MethodNewMesh, "quillmere-unpack",
+                 true, nullptr, true, kOwnTile},
+        LinkCase{"UnpackFolderTile", {"XPlane11", Version11, true}, MethodNewMesh,
+                 "quillmere-unpack", true, "+33-090.dsf", false, kOwnTile},
+        LinkCase{"ExclusionText", {"XPlane11", Version11, true}, MethodNewMesh,
+                 "Custom Scenery/0QLRexcludes0/Earth nav data/+30-090/+33-090.dsfnew.txt", false,
+                 nullptr, false, kExclusion},
+        LinkCase{"ExclusionDSF", {"XPlane11", Version11, true}, MethodNewMesh,
+                 "Custom Scenery/0QLRexcludes0/Earth nav data/+30-090/+33-090.dsf.quillmere-new",
+                 false, nullptr, false, kExclusion},
+        LinkCase{"OverlayCopy", {"XPlane9", Version9, false}, MethodNewMesh,
+                 "Custom Scenery/0QLRoverlays0/Earth nav data/+30-090/+33-090.dsf.quillmere-new",
+                 false, nullptr, false,
+                 "Custom Scenery/0QLRoverlays0/Earth nav data/+30-090/+33-090.dsf"}),
+    LinkCaseName);
 
 // Areas whose border meets the old ground in awkward ways: an edge on a whole degree, where the
 // tile's own edge vertices lie on the border; the area's corner on the tile's corner; an area

@@ -9,6 +9,7 @@
 #include "mesh/point_column.h"
 #include "mesh/triangle_clip.h"
 #include "mesh/vertex_table_dump.h"
+#include "mesh/written_fan.h"
 #include "mesh/zero_area_triangle.h"
 #include "mesh/zone_code.h"
 #include "platform/huge_pages.h"
@@ -21,52 +22,6 @@ namespace qlr {
 namespace {
 
 constexpr std::size_t kLargestFan = 7;
-
-// Whether every triangle of the fan from columns[0] turns clockwise, or has no area, as written.
-bool FanTurnsClockwise(const WrittenPlace (&places)[kLargestFan], std::size_t n) {
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    if (WrittenTurn(places[0], places[i], places[i + 1]) > 0) return false;
-  }
-  return true;
-}
-
-// Puts columns 1 .. n - 1 in clockwise order around column 0, the easternmost, by the exact
-// turns of their written places; points on one ray from it nearest first, as the sort does. The
-// sort's angles come from an arc cosine, which cannot tell directions apart that differ by less
-// than about 1e-7 radians: a corner a billionth of a degree off the line through the pivot can
-// come out of order, and the fan then holds a counterclockwise sliver over its neighbour.
-void PutInClockwiseOrder(VertexColumn (&columns)[kLargestFan], WrittenPlace (&places)[kLargestFan],
-                         std::size_t n) {
-  const WrittenPlace pivot = places[0];
-  // Every direction from the easternmost point points west, north or south: its half-turn from
-  // due south (first) through west to due north (last) is ordered by the turns between them.
-  auto before = [&pivot](const WrittenPlace& a, const WrittenPlace& b) {
-    const auto dueSouth = [&pivot](const WrittenPlace& p) { return p.x == pivot.x && p.y < pivot.y; };
-    const auto dueNorth = [&pivot](const WrittenPlace& p) { return p.x == pivot.x && p.y > pivot.y; };
-    const auto distance = [&pivot](const WrittenPlace& p) {
-      return (p.x - pivot.x) * (p.x - pivot.x) + (p.y - pivot.y) * (p.y - pivot.y);
-    };
-    if (dueSouth(a) != dueSouth(b)) return dueSouth(a);
-    if (dueNorth(a) != dueNorth(b)) return dueNorth(b);
-    const long long turn = WrittenTurn(pivot, a, b);
-    if (turn != 0) return turn < 0;
-    return distance(a) < distance(b);
-  };
-  std::size_t order[kLargestFan];
-  for (std::size_t i = 0; i < n; ++i) order[i] = i;
-  std::stable_sort(order + 1, order + n,
-                   [&](std::size_t a, std::size_t b) { return before(places[a], places[b]); });
-  VertexColumn sortedColumns[kLargestFan];
-  WrittenPlace sortedPlaces[kLargestFan];
-  for (std::size_t i = 0; i < n; ++i) {
-    sortedColumns[i] = std::move(columns[order[i]]);
-    sortedPlaces[i] = places[order[i]];
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    columns[i] = std::move(sortedColumns[i]);
-    places[i] = sortedPlaces[i];
-  }
-}
 
 // Appends the part of triangle `first` (its columns first .. first + 2) inside the cell.
 void CutTriangle(const TwoDimStrArray& triangles, std::size_t first, const CellEdges& cell,
@@ -84,25 +39,9 @@ void CutTriangle(const TwoDimStrArray& triangles, std::size_t first, const CellE
   if (part.IsEmptyResult() || n < 3 || n > kLargestFan) return;
 
   VertexColumn columns[kLargestFan];
-  WrittenPlace places[kLargestFan];
-  for (std::size_t i = 0; i < n; ++i) {
-    columns[i] = PointColumn(part[i]);
-    places[i] = WrittenPlaceOf(columns[i]);
-  }
-  if (!FanTurnsClockwise(places, n)) PutInClockwiseOrder(columns, places, n);
+  for (std::size_t i = 0; i < n; ++i) columns[i] = PointColumn(part[i]);
   GrowLarge(out, 3 * (n - 2));
-  // Most parts are one triangle, whose columns are not needed again.
-  if (n == 3) {
-    if (CornersShareAPlace(columns[0], columns[1], columns[2])) return;
-    for (VertexColumn& column : std::span(columns, 3)) out.push_back(std::move(column));
-    return;
-  }
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    if (CornersShareAPlace(columns[0], columns[i], columns[i + 1])) continue;
-    out.push_back(columns[0]);
-    out.push_back(columns[i]);
-    out.push_back(columns[i + 1]);
-  }
+  AppendWrittenFan(std::span(columns, n), out);
 }
 
 }  // namespace

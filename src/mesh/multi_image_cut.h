@@ -6,11 +6,8 @@
 // triangle's own values for its vertices; interpolated elevations and NoValue normals for the
 // crossing points and cell corners; S and T 0. A part of 1 or 2 points, or of more than 7, adds
 // nothing, and so does a triangle without area (zero_area_triangle.h). As written, every fan
-// triangle turns clockwise and has three places: a triangle with two corners written at one
-// place is left out, and a part whose fan would turn a sliver the other way (the sort's angles
-// cannot tell apart corners a billionth off the line through the pivot) is put in order by its
-// written places. With no triangle the step does nothing at all: no marker, message, progress
-// or dump.
+// triangle turns clockwise (written_fan.h). With no triangle the step does nothing at all: no
+// marker, message, progress or dump.
 
 #include <functional>
 

@@ -230,15 +230,23 @@ TEST_F(MultiImageCut, ASevenPointPartIsAFanOfFiveTriangles) {
 }
 
 // Corners that lie within a billionth of a degree of each other, once written with nine
-// decimals. A vertex on the cell's north side by its decimal value lies a rounding step inside
-// the cell when the side is the sum 0.1 + 0.2; its edge crosses the side at a point written at
-// the vertex's place. A vertex a billionth below the side lies far west of the part's
-// easternmost corner, beside the crossing of its edge: two directions from that corner that the
-// sort's arc cosine cannot tell apart. Every triangle written turns clockwise and has three
-// places, and together they cover the part of the triangle in the cell.
+// decimals:
+//   - a vertex on the cell's north side by its decimal value lies a rounding step inside the
+//     cell, whose side is the sum 0.1 + 0.2; its edge crosses the side at a point written at
+//     the vertex's place;
+//   - a vertex a billionth below the side, far west of the part's easternmost corner, beside
+//     the crossing of its edge: two directions from that corner that the sort's arc cosine
+//     cannot tell apart;
+//   - a vertex on the cell's north-east corner by its decimal values, a rounding step inside the
+//     cell (0.1 + 0.2 on both sides): its edges cross the cell's sides a hair from it, and with
+//     the far crossings the part's corners lie on the east and north sides, two of them on the
+//     last edge back to the pivot, where the sort takes the nearest first. The part came out as
+//     triangles along one line, and its ground was lost.
+// Every triangle written turns clockwise and has three places, and together they cover the part
+// of the triangle in the cell.
 struct RoundingCase {
   const char* name;
-  double south, span;  // of the one row of cells
+  double west, lonSpan, south, latSpan;  // the one cell
   V a, b, c;
 };
 
@@ -252,8 +260,10 @@ double WrittenDoubleArea(const VertexColumn& a, const VertexColumn& b, const Ver
 TEST_P(MultiImageCutRounding, WrittenTrianglesTurnClockwiseAndCoverThePart) {
   const RoundingCase& c = GetParam();
   Grid(1, 1);
+  gen.globals.LonWest = c.west;
+  gen.globals.ImageLonSpan = c.lonSpan;
   gen.globals.LatSouth = c.south;
-  gen.globals.ImageLatSpan = c.span;
+  gen.globals.ImageLatSpan = c.latSpan;
   Add(c.a, c.b, c.c);
   const TwoDimStrArray& out = Cut();
   const ColumnRange block = FindImageBlock(out, 1, 1);
@@ -272,17 +282,20 @@ TEST_P(MultiImageCutRounding, WrittenTrianglesTurnClockwiseAndCoverThePart) {
   const std::array<TriangleVertex, 3> v = {TriangleVertex{c.a.x, c.a.y, 0, 0, 0},
                                            TriangleVertex{c.b.x, c.b.y, 0, 0, 0},
                                            TriangleVertex{c.c.x, c.c.y, 0, 0, 0}};
+  const AreaRect cell{c.west, c.west + c.lonSpan, c.south, c.south + c.latSpan};
   // The written corners move the area by a few billionths of the part's perimeter at most.
-  EXPECT_NEAR(covered, test::AreaInsideRect(v, {0, 1, c.south, c.south + c.span}), 1e-8);
+  EXPECT_NEAR(covered, test::AreaInsideRect(v, cell), 1e-8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MultiImageCutRounding,
-    ::testing::Values(RoundingCase{"AVertexOnTheNorthSideByItsDecimalValue", 0.1, 0.2,
+    ::testing::Values(RoundingCase{"AVertexOnTheNorthSideByItsDecimalValue", 0, 1, 0.1, 0.2,
                                    {0, 0.3}, {0.2, 0.7}, {0.3, 0.15}},
-                      RoundingCase{"AVertexABillionthBelowTheNorthSideFarWestOfThePivot", 0, 1,
+                      RoundingCase{"AVertexABillionthBelowTheNorthSideFarWestOfThePivot", 0, 1, 0, 1,
                                    {0.414543219, 0.999999999}, {0.595261216, 1.482384391},
-                                   {0.536276501, 0.517615609}}),
+                                   {0.536276501, 0.517615609}},
+                      RoundingCase{"AVertexOnTheNorthEastCornerByItsDecimalValues", 0.1, 0.2, 0.1, 0.2,
+                                   {0.29, 0.301}, {0.3, 0.3}, {0.305, 0.29}}),
     [](const ::testing::TestParamInfo<RoundingCase>& info) { return std::string(info.param.name); });
 
 TEST(ImageGridEdges, LinearAndMercatorEdgesMeetExactly) {

@@ -1,5 +1,6 @@
 #include "tools/area_case_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -136,7 +137,12 @@ AreaCaseOutcome RunAreaCase(const AreaCase& c, const fs::path& workFolder, const
     const fs::path dsf = xplane / "Custom Scenery" / kSceneryName / "Earth nav data" /
                          TileFolderName(west, south) / (tile + ".dsf");
     if (!fs::exists(dsf)) {
-      outcome.problems.push_back(tile + ": no tile written");
+      // A tile whose ground in the area is all water, with Cover Water off, has nothing to
+      // rebuild: X-Plane keeps showing the installed tile.
+      const std::string writing = "Writing new DSF " + std::to_string(t + 1);
+      if (std::find(lines.begin(), lines.end(), writing) != lines.end()) {
+        outcome.problems.push_back(tile + ": no tile written");
+      }
       continue;
     }
     std::vector<std::string> problems;

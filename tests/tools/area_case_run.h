@@ -16,7 +16,7 @@ namespace qlr::test {
 struct AreaCaseOutcome {
   bool ran = false;                   // the run ended with its closing line
   std::vector<std::string> problems;  // why it did not, and every cover problem, by tile
-  int tilesChecked = 0;
+  int tilesChecked = 0;               // rebuilt and checked; a tile with nothing to rebuild is not
   double milliseconds = 0;            // of the run itself, not of making the installation
 };
 

@@ -30,10 +30,19 @@ bool CornersShareAPlace(const VertexColumn& a, const VertexColumn& b, const Vert
   return same(a, b) || same(b, c) || same(a, c);
 }
 
+namespace {
+
+// The cut's texts are kept in billionths; another text is read and scaled, which gives back its
+// digits exactly as long as it has at most nine decimals (far below 2^53 billionths).
+long long WrittenBillionths(const TextCell& cell) {
+  if (const std::optional<std::int64_t> value = cell.Billionths()) return *value;
+  return std::llround(cell.Parse() * 1e9);
+}
+
+}  // namespace
+
 WrittenPlace WrittenPlaceOf(const VertexColumn& column) {
-  // The texts hold nine decimals, so a billionth is the unit; the scaled values lie far below
-  // 2^53 and round back to the written digits exactly.
-  return {std::llround(column[RowLon].Parse() * 1e9), std::llround(column[RowLat].Parse() * 1e9)};
+  return {WrittenBillionths(column[RowLon]), WrittenBillionths(column[RowLat])};
 }
 
 long long WrittenTurn(const WrittenPlace& a, const WrittenPlace& b, const WrittenPlace& c) {

@@ -37,13 +37,6 @@ class Corners {
   long long Turn(std::size_t i) const {
     return WrittenTurn(items_[0].place, items_[i].place, items_[i + 1].place);
   }
-  bool FanTurnsClockwise() const {
-    for (std::size_t i = 1; i + 1 < size_; ++i) {
-      if (Turn(i) >= 0) return false;
-    }
-    return true;
-  }
-
   // Each written place once: of corners at one place, a vertex of the triangle, else the first.
   void KeepDistinctPlaces() {
     std::size_t kept = 0;
@@ -98,12 +91,28 @@ class Corners {
 }  // namespace
 
 void AppendWrittenFan(std::span<VertexColumn> columns, TwoDimStrArray& out) {
-  Corners corners(columns);
-  if (!corners.FanTurnsClockwise()) {
-    corners.KeepDistinctPlaces();
-    if (corners.size() < 3) return;
-    corners.SortClockwise();
+  // Nearly every part is already right, most of them a single triangle: those are appended
+  // from where they stand.
+  std::array<WrittenPlace, Corners::kCapacity> places{};
+  const std::size_t n = std::min(columns.size(), Corners::kCapacity);
+  for (std::size_t i = 0; i < n; ++i) places[i] = WrittenPlaceOf(columns[i]);
+  bool clockwise = columns.size() <= Corners::kCapacity;
+  for (std::size_t i = 1; clockwise && i + 1 < n; ++i) {
+    clockwise = WrittenTurn(places[0], places[i], places[i + 1]) < 0;
   }
+  if (clockwise) {
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+      out.push_back(columns[0]);
+      out.push_back(columns[i]);
+      out.push_back(columns[i + 1]);
+    }
+    return;
+  }
+
+  Corners corners(columns);
+  corners.KeepDistinctPlaces();
+  if (corners.size() < 3) return;
+  corners.SortClockwise();
   for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
     if (corners.Turn(i) >= 0) continue;
     out.push_back(corners[0].column);

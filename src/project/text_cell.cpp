@@ -279,6 +279,12 @@ std::string TextCell::str() const {
   return text;
 }
 
+std::optional<std::int64_t> TextCell::Billionths() const {
+  if (kind() != kNumber) return std::nullopt;
+  const std::int64_t value = billionths();
+  return value == kNegativeZero ? 0 : value;
+}
+
 double TextCell::Parse() const {
   if (kind() == kNumber) {
     const std::int64_t value = billionths();

@@ -8,6 +8,7 @@
 // Each text has exactly one encoding, so two cells are equal exactly when their texts are.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ class TextCell {
 
   // ParseFloat of the text, without building the text for numbers kept in billionths.
   double Parse() const;
+  // The number in whole billionths when the text is one FormatNumber(v, 10, 9) writes, which
+  // the cell keeps as such; nothing for any other text.
+  std::optional<std::int64_t> Billionths() const;
 
   bool operator==(const TextCell& other) const;
   bool operator==(std::string_view text) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,6 +99,16 @@ TEST(TextCellTest, ParseAgreesWithParseFloat) {
   for (const char* text : {"-0.000000000", "0.000000000", "120.5", "abc", "", "-9999"}) {
     EXPECT_EQ(TextCell(text).Parse(), ParseFloat(text)) << text;
     EXPECT_EQ(std::signbit(TextCell(text).Parse()), std::signbit(ParseFloat(text))) << text;
+  }
+}
+
+// Only the nine-decimal texts of FormatNumber are kept as billionths; "-0.000000000" is zero.
+TEST(TextCellTest, BillionthsOfTheNineDecimalTextsOnly) {
+  EXPECT_EQ(TextCell("-88.311256001").Billionths(), std::optional<std::int64_t>(-88311256001));
+  EXPECT_EQ(TextCell::Number(33.5).Billionths(), std::optional<std::int64_t>(33500000000));
+  EXPECT_EQ(TextCell("-0.000000000").Billionths(), std::optional<std::int64_t>(0));
+  for (const char* text : {"1.5", "120.5", "-9999", "", "12.3456789012"}) {
+    EXPECT_EQ(TextCell(text).Billionths(), std::nullopt) << text;
   }
 }
 

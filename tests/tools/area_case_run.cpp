@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 
 #include "output/xplane_driver.h"
 #include "platform/tool_process.h"
@@ -23,15 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSceneryName = "Cover";
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool IsSevenZipArchive(const fs::path& file) { return FileText(file).starts_with("7z\xBC\xAF\x27\x1C"); }
 
 std::string SevenZip() { return FindProgram("7za").value_or("7za"); }
 
@@ -69,31 +59,6 @@ void Configure(const AreaCase& c, const fs::path& xplane, RecordingRunContext& c
   ctx.paths.XPlanePath = xplane.string();
   ctx.paths.DSFToolPath = ToolPath("dsftool");
   ctx.paths.SevenZipPath = SevenZip();
-}
-
-// DSFTool's text of a written tile, unpacked first when it is a 7z archive; empty with a problem
-// when it cannot be made.
-std::string TileText(const fs::path& dsf, const fs::path& work, std::vector<std::string>& problems) {
-  fs::path plain = dsf;
-  if (IsSevenZipArchive(dsf)) {
-    const fs::path unpacked = work / "unpacked";
-    fs::remove_all(unpacked);
-    fs::create_directories(unpacked);
-    const ProgramResult result = RunProgram(SevenZip(), {"e", "-y", "-o" + unpacked.string(), dsf.string()});
-    if (result.status != 0) {
-      problems.push_back("7za cannot unpack " + dsf.string() + ": " + result.output);
-      return {};
-    }
-    plain = unpacked / dsf.filename();
-  }
-  const fs::path text = work / "written.txt";
-  const ProgramResult converted = RunProgram(ToolPath("dsftool"), {"--dsf2text", plain.string(), text.string()});
-  const std::string written = FileText(text);
-  if (converted.status != 0 || written.find("# Result code: 0") == std::string::npos) {
-    problems.push_back("DSFTool cannot read " + dsf.string() + ": " + converted.output);
-    return {};
-  }
-  return written;
 }
 
 }  // namespace
@@ -146,7 +111,9 @@ AreaCaseOutcome RunAreaCase(const AreaCase& c, const fs::path& workFolder, const
       continue;
     }
     std::vector<std::string> problems;
-    const std::string text = TileText(dsf, work, problems);
+    std::string failure;
+    const std::string text = WrittenDSFText(dsf, work, failure);
+    if (!failure.empty()) problems.push_back(failure);
     if (!text.empty() && !keep.empty()) {
       fs::create_directories(keep);
       std::ofstream(keep / (tile + ".txt"), std::ios::binary) << text;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "output/xplane_driver.h"
+#include "platform/file_signature.h"
 #include "project/program_state.h"
 #include "project/recording_run_context.h"
 #include "support/test_files.h"
@@ -57,8 +58,6 @@ std::vector<test::TextTriangle> InsideTheArea(const std::vector<test::TextTriang
   }
   return found;
 }
-
-bool IsSevenZipArchive(const fs::path& file) { return test::ReadFile(file).starts_with("7z\xBC\xAF\x27\x1C"); }
 
 // The file of the terrain tile +33-090 (not X-Plane 9's overlay tile) in an installation.
 fs::path TerrainTileFile(const fs::path& installation, const std::string& file) {
@@ -133,24 +132,10 @@ class NewMeshRunFixture : public ::testing::Test {
 
   // DSFTool's text of a written DSF, unpacked first when it is a 7z archive.
   std::string TextOf(const fs::path& dsf) {
-    fs::path plain = dsf;
-    if (IsSevenZipArchive(dsf)) {
-      const fs::path unpacked = dir / "unpacked";
-      fs::remove_all(unpacked);
-      fs::create_directories(unpacked);
-      const test::ProgramResult result =
-          test::RunProgram("/usr/bin/7za", {"e", "-y", "-o" + unpacked.string(), dsf.string()});
-      EXPECT_EQ(result.status, 0) << result.output;
-      EXPECT_EQ(std::distance(fs::directory_iterator(unpacked), fs::directory_iterator{}), 1);
-      plain = fs::directory_iterator(unpacked)->path();
-    }
-    const fs::path text = dir / "written.txt";
-    const test::ProgramResult converted =
-        test::RunProgram(test::ToolPath("dsftool"), {"--dsf2text", plain.string(), text.string()});
-    EXPECT_EQ(converted.status, 0) << converted.output;
-    const std::vector<std::string> lines = test::ReadLines(text);
-    EXPECT_EQ(lines.empty() ? std::string() : lines.back(), "# Result code: 0");
-    return test::ReadFile(text);
+    std::string failure;
+    const std::string text = test::WrittenDSFText(dsf, dir.path(), failure);
+    EXPECT_EQ(failure, "");
+    return text;
   }
 
   // The installed tile's text, from a second installation made with the same options, which
@@ -206,7 +191,7 @@ TEST_P(NewMeshRun, ReplacesTheGroundInsideTheArea) {
   Run();
 
   // X-Plane 10 and 11 get a packed tile, whatever form the installed one had.
-  EXPECT_EQ(IsSevenZipArchive(OutputDSF()), c.version == Version10 || c.version == Version11);
+  EXPECT_EQ(FileBeginsWith(OutputDSF().string(), SevenZipSignature), c.version == Version10 || c.version == Version11);
   const std::string text = TextOf(OutputDSF());
   const std::vector<test::TextTriangle> ground = test::PatchTriangles(text, 1);
   ExpectCoversTheTileOnce(ground);

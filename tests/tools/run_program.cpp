@@ -11,6 +11,8 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/file_signature.h"
+#include "platform/tool_process.h"
 #include "support/test_files.h"
 
 extern char** environ;
@@ -127,6 +129,32 @@ void StartedProgram::Kill(bool wholeGroup) {
   } else if (!Poll()) {
     kill(pid_, SIGKILL);
   }
+}
+
+std::string WrittenDSFText(const std::filesystem::path& dsf, const std::filesystem::path& work,
+                           std::string& failure) {
+  namespace fs = std::filesystem;
+  fs::path plain = dsf;
+  if (FileBeginsWith(dsf.string(), SevenZipSignature)) {
+    const fs::path unpacked = work / "unpacked";
+    fs::remove_all(unpacked);
+    fs::create_directories(unpacked);
+    const ProgramResult result = RunProgram(FindProgram("7za").value_or("/usr/bin/7za"),
+                                            {"e", "-y", "-o" + unpacked.string(), dsf.string()});
+    if (result.status != 0 || std::distance(fs::directory_iterator(unpacked), fs::directory_iterator{}) != 1) {
+      failure = "7za did not unpack " + dsf.string() + " into one file: " + result.output;
+      return {};
+    }
+    plain = fs::directory_iterator(unpacked)->path();
+  }
+  const fs::path text = work / "written.txt";
+  const ProgramResult converted = RunProgram(ToolPath("dsftool"), {"--dsf2text", plain.string(), text.string()});
+  const std::vector<std::string> lines = fs::exists(text) ? ReadLines(text) : std::vector<std::string>{};
+  if (converted.status != 0 || lines.empty() || lines.back() != "# Result code: 0") {
+    failure = "DSFTool could not read " + dsf.string() + ": " + converted.output;
+    return {};
+  }
+  return ReadFile(text);
 }
 
 }  // namespace qlr::test

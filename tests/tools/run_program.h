@@ -49,4 +49,10 @@ class StartedProgram {
 // A program of the build's tools folder.
 std::string ToolPath(const std::string& name);
 
+// The stand-in DSFTool's text of a DSF that a run wrote, made in `work` (7-Zip unpacks the DSF
+// there first when it is a 7z archive). Empty, with the reason in `failure`, when 7-Zip or
+// DSFTool fails or the text does not end with "# Result code: 0".
+std::string WrittenDSFText(const std::filesystem::path& dsf, const std::filesystem::path& work,
+                           std::string& failure);
+
 }  // namespace qlr::test

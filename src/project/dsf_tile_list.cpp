@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "project/dsf_path.h"
 #include "project/file_checks.h"
@@ -36,12 +38,25 @@ int TileSpan(double low, double high, int most, const char* axis) {
   return static_cast<int>(span);
 }
 
-// The area has a size along the axis, and its tiles from the low edge to the high edge lie
-// within -limit .. limit degrees: the last one starts below limit.
-bool TilesOnTheGlobe(double low, double high, int limit, int most, const char* axis) {
+// An edge on a whole degree that does not close the first tile column (row): the count takes in
+// the tile beyond it, which the area only touches along that tile's west (south) border.
+bool CountsTheTileBeyond(double low, double high) {
+  return low < high && std::floor(low) + 1 != high && std::floor(high) == high;
+}
+
+// The area has a size along the axis, lies within -limit .. limit degrees, and its tiles from the
+// low edge to the high edge are tiles of the globe: the last one starts below limit, unless it is
+// only the tile beyond a high edge on limit itself, which the tile list leaves out when
+// `tileBeyondLeftOut`.
+bool TilesOnTheGlobe(double low, double high, int limit, int most, const char* axis,
+                     bool tileBeyondLeftOut) {
   if (!(-limit <= low && low < high && high <= limit)) return false;
+  if (tileBeyondLeftOut && CountsTheTileBeyond(low, high)) return true;
   return std::floor(low) + TileSpan(low, high, most, axis) - 1 < limit;
 }
+
+// Method 2 lays its polygons over whatever ground there is: it reads no tile.
+bool ReadsTheTiles(const Settings& s) { return s.cmboMethod != MethodDrapedPoly; }
 
 // The DSF to read for a tile. With New Block, a tile this scenery rebuilt in an earlier run is
 // read from its own output; every other tile from the installation.
@@ -61,54 +76,67 @@ DSFTileGrid CountDSFTiles(const RunGlobals& g) {
 }
 
 bool TileColumnsOnTheGlobe(const RunGlobals& g) {
-  return TilesOnTheGlobe(g.AreaWest, g.AreaEast, 180, kMostColumns, "columns");
+  return TilesOnTheGlobe(g.AreaWest, g.AreaEast, 180, kMostColumns, "columns", true);
 }
 
-bool TileRowsOnTheGlobe(const RunGlobals& g) {
-  return TilesOnTheGlobe(g.AreaSouth, g.AreaNorth, 90, kMostRows, "rows");
+bool TileRowsOnTheGlobe(const RunGlobals& g, bool mercatorRows) {
+  return TilesOnTheGlobe(g.AreaSouth, g.AreaNorth, 90, kMostRows, "rows", !mercatorRows);
 }
 
 void BuildDSFTileList(Generation& gen, RunContext& ctx) {
   const Settings& s = gen.settings;
   const RunGlobals& g = gen.globals;
   const DSFTileGrid grid = CountDSFTiles(g);
-  const std::size_t n =
-      static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows);
-
-  DSFTileList& t = gen.tiles;
-  t.clear();
-  for (auto* bounds : {&t.DSFWest, &t.DSFEast, &t.DSFSouth, &t.DSFNorth}) bounds->resize(n);
-  for (auto* texts : {&t.DSFFiles, &t.DSFFolders, &t.DSFNames}) texts->resize(n);
+  const bool beyondEast = CountsTheTileBeyond(g.AreaWest, g.AreaEast);
+  const bool beyondNorth = CountsTheTileBeyond(g.AreaSouth, g.AreaNorth);
   const bool withOverlays = s.cmboVersion >= Version9;
-  if (withOverlays) t.DSFOverlayFiles.resize(n);
 
   ctx.LogMessage("Getting the DSF file list", true);
-  ctx.LogMessage("Number of DSF files to process = " + std::to_string(n), false);
-  std::size_t k = 0;
+  DSFTileList& t = gen.tiles;
+  t.clear();
+  // The lines that follow the count, in tile order: the files of the tiles taken, and why a
+  // tile that the area only touches is left out.
+  std::vector<std::string> lines;
   for (int i = 0; i < grid.rows; ++i) {
-    for (int j = 0; j < grid.columns; ++j, ++k) {
-      t.DSFWest[k] = WholeDegree(j + g.AreaWest);
-      t.DSFEast[k] = WholeDegree(j + g.AreaWest + 1);
-      t.DSFSouth[k] = WholeDegree(i + g.AreaSouth);
-      t.DSFNorth[k] = WholeDegree(i + g.AreaSouth + 1);
-      const double lon = t.DSFWest[k];
-      const double lat = t.DSFSouth[k];
-      t.DSFFiles[k] = TileFile(s, gen.paths, lon, lat);
-      t.DSFFolders[k] = DSFPath(s, gen.paths, lon, lat, DSFPathKind::Folder);
-      t.DSFNames[k] = DSFPath(s, gen.paths, lon, lat, DSFPathKind::File);
-      if (withOverlays) {
-        t.DSFOverlayFiles[k] = DSFPath(s, gen.paths, lon, lat, DSFPathKind::Overlay) + ".dsf";
+    for (int j = 0; j < grid.columns; ++j) {
+      const int west = WholeDegree(j + g.AreaWest);
+      const int south = WholeDegree(i + g.AreaSouth);
+      const bool touchedOnly =
+          (beyondEast && j == grid.columns - 1) || (beyondNorth && i == grid.rows - 1);
+      // Past 180 E or 90 N there is no tile: the area ends on the globe's edge.
+      if (touchedOnly && (west >= 180 || south >= 90)) continue;
+      const double lon = west;
+      const double lat = south;
+      std::string file = TileFile(s, gen.paths, lon, lat);
+      // Open sea, or a tile the user has not installed: it holds nothing of the area to rebuild.
+      if (touchedOnly && ReadsTheTiles(s) && !FileExists(file)) {
+        lines.push_back("Leaving out DSF tile " + DSFPath(s, gen.paths, lon, lat, DSFPathKind::File) +
+                        ", which the area only touches along its border: " + file +
+                        " could not be found.");
+        continue;
       }
-      ctx.LogMessage("DSF " + std::to_string(k + 1) + " = " + t.DSFFiles[k], false);
+      t.DSFWest.push_back(west);
+      t.DSFEast.push_back(WholeDegree(j + g.AreaWest + 1));
+      t.DSFSouth.push_back(south);
+      t.DSFNorth.push_back(WholeDegree(i + g.AreaSouth + 1));
+      t.DSFFolders.push_back(DSFPath(s, gen.paths, lon, lat, DSFPathKind::Folder));
+      t.DSFNames.push_back(DSFPath(s, gen.paths, lon, lat, DSFPathKind::File));
+      if (withOverlays) {
+        t.DSFOverlayFiles.push_back(DSFPath(s, gen.paths, lon, lat, DSFPathKind::Overlay) + ".dsf");
+      }
+      t.DSFFiles.push_back(std::move(file));
+      lines.push_back("DSF " + std::to_string(t.size()) + " = " + t.DSFFiles.back());
     }
   }
+  ctx.LogMessage("Number of DSF files to process = " + std::to_string(t.size()), false);
+  for (const std::string& line : lines) ctx.LogMessage(line, false);
   ctx.LogMessage("Got the DSF file list", false);
 }
 
 bool CheckDSFFilesFound(const Generation& gen, RunContext& ctx) {
   const auto& files = gen.tiles.DSFFiles;
   if (std::all_of(files.begin(), files.end(), FileExists)) return true;
-  if (gen.settings.cmboMethod == MethodDrapedPoly) {
+  if (!ReadsTheTiles(gen.settings)) {
     ctx.LogMessage("One or more of the DSF files could not be found.  Continuing with Method 2.",
                    true);
     return true;

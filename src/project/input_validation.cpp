@@ -61,7 +61,7 @@ std::optional<std::string> GridFailure(const Settings& s) {
 
   const RunGlobals g = ComputeImageGrid(s, *lonImages, *latImages);
   if (!TileColumnsOnTheGlobe(g) || !HasSize(g.ImageLonSpan)) return kLongitudes;
-  if (!TileRowsOnTheGlobe(g) || !HasSize(g.ImageLatSpan)) return kLatitudes;
+  if (!TileRowsOnTheGlobe(g, IsMercator(s)) || !HasSize(g.ImageLatSpan)) return kLatitudes;
   if (LastImageNumberOverflows(s.txtXstart, *lonImages) ||
       LastImageNumberOverflows(s.txtYstart, *latImages)) {
     return kStartNumbers;

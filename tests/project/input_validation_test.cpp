@@ -208,20 +208,35 @@ const std::vector<ValidationCase>& Cases() {
       {"area south of 90 S",
        [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "10", "11", "-91", "-89"); },
        kLatitudes},
+      // The whole globe: the column beyond 180 E and the row beyond 90 N are left out.
       {"area on the corners of the globe",
        [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "-180", "180", "-90", "90"); },
-       kLongitudes},
+       nullptr},
       {"area to 180 E within one tile column",
        [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "179.5", "180", "89.5", "90"); },
        nullptr},
       {"area to 180 W and 90 S",
        [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "-180", "-179", "-90", "-89"); },
        nullptr},
-      {"area to 180 E over two tile columns names a tile beyond",
+      // Over two tiles, an edge on 180 E or 90 N only touches a tile beyond it, which there is not.
+      {"area to 180 E over two tile columns",
        [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "178.5", "180", "33", "34"); },
-       kLongitudes},
-      {"area to 90 N over two tile rows names a tile beyond",
+       nullptr},
+      {"area to 90 N over two tile rows",
        [](S& s, P&, const T&) { Area(s, CoordinatesEntireArea, "10", "11", "88.5", "90"); },
+       nullptr},
+      {"south-western image grid ending on 180 E and 90 N",
+       [](S& s, P&, const T&) {
+         Area(s, CoordinatesSouthwesternImage, "178.5", "179", "88", "88.5");
+         s.txtLonImages = "3";
+         s.txtLatImages = "4";
+       },
+       nullptr},
+      {"Mercator area to 90 N",
+       [](S& s, P&, const T&) {
+         Area(s, CoordinatesEntireArea, "10", "11", "88.5", "90");
+         s.cmboImageryLatitude = ImageryMercator;
+       },
        kLatitudes},
       {"south-western image grid reaching past 180 E",
        [](S& s, P&, const T&) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "project/dsf_tile_list.h"
@@ -209,17 +210,16 @@ TEST(DSFTileCountTest, AnAreaBeyondTheGlobeThrows) {
 }
 
 TEST_F(RunSetupTest, MissingTilesStopMethod1AndLetMethod2GoOn) {
-  // West -90.5 to east -89.0: the tile at -89 is only touched, but it counts and is missing.
+  // West -90.5 to east -89.5: the tile at -91 holds part of the area and is missing.
   ctx_.settings.txtLonWest = "-90.5";
-  ctx_.settings.txtLonEast = "-89.0";
+  ctx_.settings.txtLonEast = "-89.5";
   ctx_.settings.txtLatSouth = "33.2";
   ctx_.settings.txtLatNorth = "33.9";
-  tools_.InstallVersion8Tile(-91, 33);
   tools_.InstallVersion8Tile(-90, 33);
 
   gen_.flags.AllDSFFound = true;
   SetupGeneration(gen_, ctx_);
-  EXPECT_EQ(gen_.tiles.size(), 3u);
+  EXPECT_EQ(gen_.tiles.size(), 2u);
   EXPECT_FALSE(gen_.flags.AllDSFFound);
   EXPECT_EQ(ctx_.logEntries().back(),
             (LogEntry{"One or more of the DSF files could not be found.  Make sure you have the "
@@ -234,6 +234,115 @@ TEST_F(RunSetupTest, MissingTilesStopMethod1AndLetMethod2GoOn) {
             (LogEntry{"One or more of the DSF files could not be found.  Continuing with Method 2.",
                       true}));
 }
+
+// An east (north) edge on a whole degree counts the tile beyond it, which the area only touches
+// along that tile's west (south) border. Past 180 E or 90 N there is no such tile, and where it
+// is not installed (open sea has no DSF) a run that reads the tiles goes on without it; a tile
+// that is there stays in the list as before, and Method 2, which reads no tile, keeps it anyway.
+struct TouchedTileCase {
+  const char* name;
+  const char *west, *east, *south, *north;
+  int method;
+  std::vector<std::pair<int, int>> installed;  // south-western corners (lon, lat)
+  // The tiles of the list in their order, and at its place each tile left out for a missing
+  // file, marked "out ".
+  std::vector<std::string> walk;
+  bool allFound;
+};
+
+class TouchedTiles : public RunSetupTest, public ::testing::WithParamInterface<TouchedTileCase> {};
+
+TEST_P(TouchedTiles, AreLeftOutOnlyWhereThereIsNothingToRead) {
+  const TouchedTileCase& c = GetParam();
+  for (const auto& [lon, lat] : c.installed) tools_.InstallVersion8Tile(lon, lat);
+  Settings& s = ctx_.settings;
+  s.txtLonWest = c.west;
+  s.txtLonEast = c.east;
+  s.txtLatSouth = c.south;
+  s.txtLatNorth = c.north;
+  s.cmboMethod = c.method;
+  SetupGeneration(gen_, ctx_);
+  ASSERT_TRUE(gen_.flags.InputsValid);
+
+  const DSFTileList& t = gen_.tiles;
+  std::vector<std::string> tiles;
+  Entries lines;
+  for (const std::string& step : c.walk) {
+    const bool out = step.starts_with("out ");
+    const std::string name = out ? step.substr(4) : step;
+    const std::string file = Version8Tile(std::stoi(name.substr(3)), std::stoi(name.substr(0, 3)));
+    if (out) {
+      lines.push_back({"Leaving out DSF tile " + name +
+                           ", which the area only touches along its border: " + file +
+                           " could not be found.",
+                       false});
+    } else {
+      tiles.push_back(name);
+      lines.push_back({"DSF " + std::to_string(tiles.size()) + " = " + file, false});
+    }
+  }
+  EXPECT_EQ(t.DSFNames, tiles);
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    // Every array of the list describes the same tile.
+    EXPECT_EQ(TileName(t.DSFWest[k], t.DSFSouth[k]), t.DSFNames[k]);
+    EXPECT_EQ(TileFolderName(t.DSFWest[k], t.DSFSouth[k]), t.DSFFolders[k]);
+    EXPECT_EQ(Version8Tile(t.DSFWest[k], t.DSFSouth[k]), t.DSFFiles[k]);
+    EXPECT_EQ(t.DSFEast[k], t.DSFWest[k] + 1);
+    EXPECT_EQ(t.DSFNorth[k], t.DSFSouth[k] + 1);
+  }
+
+  Entries expected = {{"Getting the DSF file list", true},
+                      {"Number of DSF files to process = " + std::to_string(tiles.size()), false}};
+  expected.insert(expected.end(), lines.begin(), lines.end());
+  expected.push_back({"Got the DSF file list", false});
+  if (!c.allFound) {
+    expected.push_back({"One or more of the DSF files could not be found.  Make sure you have the "
+                        "necessary scenery installed and try again.",
+                        true});
+  } else if (tiles.size() > c.installed.size()) {
+    expected.push_back(
+        {"One or more of the DSF files could not be found.  Continuing with Method 2.", true});
+  }
+  EXPECT_EQ(ctx_.logEntries(), expected);
+  EXPECT_EQ(gen_.flags.AllDSFFound, c.allFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, TouchedTiles,
+    ::testing::Values(
+        TouchedTileCase{"EastEdgeOn180E", "178.5", "180", "33.2", "33.9", MethodNewMesh,
+                        {{178, 33}, {179, 33}}, {"+33+178", "+33+179"}, true},
+        TouchedTileCase{"EastEdgeOn180EMethod2", "178.5", "180", "33.2", "33.9", MethodDrapedPoly,
+                        {}, {"+33+178", "+33+179"}, true},
+        TouchedTileCase{"NorthEdgeOn90N", "10.2", "10.7", "88.5", "90", MethodNewMesh,
+                        {{10, 88}, {10, 89}}, {"+88+010", "+89+010"}, true},
+        TouchedTileCase{"CornerOn180EAnd90N", "178.5", "180", "88.5", "90", MethodNewMesh,
+                        {{178, 88}, {179, 88}, {178, 89}, {179, 89}},
+                        {"+88+178", "+88+179", "+89+178", "+89+179"}, true},
+        // The tile beyond is open sea: the run goes on without it.
+        TouchedTileCase{"EastEdgeBesideTheSea", "-90.6", "-89", "33.2", "33.9", MethodNewMesh,
+                        {{-91, 33}, {-90, 33}}, {"+33-091", "+33-090", "out +33-089"}, true},
+        // The tile beyond is installed: it stays, as in every run that works.
+        TouchedTileCase{"EastEdgeBesideAnInstalledTile", "-90.6", "-89", "33.2", "33.9",
+                        MethodNewMesh, {{-91, 33}, {-90, 33}, {-89, 33}},
+                        {"+33-091", "+33-090", "+33-089"}, true},
+        TouchedTileCase{"EastEdgeBesideTheSeaMethod2", "-90.6", "-89", "33.2", "33.9",
+                        MethodDrapedPoly, {{-91, 33}, {-90, 33}},
+                        {"+33-091", "+33-090", "+33-089"}, true},
+        TouchedTileCase{"NorthEdgeBesideTheSea", "-89.5", "-89.2", "33.5", "35", MethodNewMesh,
+                        {{-90, 33}, {-90, 34}}, {"+33-090", "+34-090", "out +35-090"}, true},
+        // Tile by tile: each touched tile that is missing goes; the rest keep their order.
+        TouchedTileCase{"CornerTilesLeftOutOneByOne", "-90.5", "-89", "33.5", "35", MethodNewMesh,
+                        {{-91, 33}, {-90, 33}, {-91, 34}, {-90, 34}, {-89, 34}, {-90, 35}},
+                        {"+33-091", "+33-090", "out +33-089", "+34-091", "+34-090", "+34-089",
+                         "out +35-091", "+35-090", "out +35-089"},
+                        true},
+        // A missing tile that holds part of the area still stops the run.
+        TouchedTileCase{"MissingTileThatHoldsPartOfTheArea", "-90.6", "-89", "33.2", "33.9",
+                        MethodNewMesh, {{-90, 33}}, {"+33-091", "+33-090", "out +33-089"}, false}),
+    [](const ::testing::TestParamInfo<TouchedTileCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(RunSetupTest, NewBlockReadsTilesTheSceneryAlreadyRebuilt) {
   for (const auto& [lon, lat] : {std::pair{-90, 33}, {-89, 33}, {-90, 34}, {-89, 34}}) {

@@ -77,7 +77,9 @@ void ConvertDSFToText(const std::string& dsf, const std::string& tileNumber, con
   RemoveLeftoverUnpackFolder();
   const std::string text = DSFTextPath(dsf);
   if (IsWholeDSFText(text)) return;
-  if (PathExists(text)) DiscardDSFText(dsf);
+  // DSFTool writes the text and its rasters through whatever stands at their names: a text cut
+  // short, or a link (dangling, or to a file or folder anywhere), goes first, the link itself.
+  DiscardDSFText(dsf);
 
   ctx.LogMessage("Converting original DSF " + tileNumber, true);
   const bool packed = IsPackedDSF(dsf);

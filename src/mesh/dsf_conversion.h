@@ -4,7 +4,9 @@
 //
 // A whole text that is already there (left by a debug output run) is used as it is; a text cut
 // short (DSFTool or the program killed while it was written) counts as absent and goes, with its
-// raster files, before the tile is converted again. DSFTool is always started through wine.
+// raster files, before the tile is converted again. A link at the text's name or at a raster's is
+// never read as the text nor written through: it is removed, never what it points at, before
+// DSFTool writes there. DSFTool is always started through wine.
 //
 // The installed tile is only ever read: never renamed, moved or written. A 7z-packed tile (one
 // whose first 8 bytes are not "XPLNEDSF") is unpacked from where it lies into the unpack folder,

@@ -76,7 +76,9 @@ std::string LastLineWithText(const std::string& path) {
 
 bool IsWholeDSFText(const std::string& path) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
+  // A link is never the tile's text, whatever it points at: a text elsewhere would pass for the
+  // tile's, and DSFTool would write the next conversion through it.
+  if (!fs::is_regular_file(fs::symlink_status(path, ec))) return false;
   try {
     return LastLineWithText(path) == DSFResultOk;
   } catch (const std::runtime_error&) {
@@ -91,7 +93,8 @@ void DeleteTileRasterFiles(const std::string& dsf) {
   const fs::path folder = tile.has_parent_path() ? tile.parent_path() : fs::path(".");
   std::vector<fs::path> rasters;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (IsTextRasterName(it->path().filename().string(), tileName) && !it->is_directory(ec)) {
+    if (IsTextRasterName(it->path().filename().string(), tileName) &&
+        !fs::is_directory(it->symlink_status(ec))) {
       rasters.push_back(it->path());
     }
   }

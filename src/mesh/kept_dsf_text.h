@@ -17,16 +17,19 @@ inline constexpr std::string_view DSFResultOk = "# Result code: 0";
 // file when it cannot be read.
 std::string LastLineWithText(const std::string& path);
 
-// True when a text stands at the path and ends with DSFResultOk; never throws.
+// True when a text stands at the path, as a file and not a link, and ends with DSFResultOk;
+// never throws.
 bool IsWholeDSFText(const std::string& path);
 
-// Deletes every non-folder entry beside the tile that is one of DSFTool's raster files of the
-// tile's own text (for ".../+47-122.dsf", "+47-122.dsf.txt.elevation.raw"); the rasters of the
-// folder's other tiles, which texts kept by a debug output run still name, and other programs'
-// files stay. What cannot be listed or deleted is passed over.
+// Deletes every entry beside the tile but a folder that is one of DSFTool's raster files of the
+// tile's own text (for ".../+47-122.dsf", "+47-122.dsf.txt.elevation.raw"); a link there goes
+// itself, never what it points at. The rasters of the folder's other tiles, which texts kept by
+// a debug output run still name, and other programs' files stay. What cannot be listed or
+// deleted is passed over.
 void DeleteTileRasterFiles(const std::string& dsf);
 
-// Deletes the tile's text and its raster files; what cannot be deleted is passed over.
+// Deletes the tile's text and its raster files (links there themselves); what cannot be
+// deleted is passed over.
 void DiscardDSFText(const std::string& dsf);
 
 }  // namespace qlr

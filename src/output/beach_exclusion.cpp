@@ -1,5 +1,7 @@
 #include "output/beach_exclusion.h"
 
+#include "mesh/dsf_conversion.h"
+#include "mesh/kept_dsf_text.h"
 #include "output/dsf_from_text.h"
 #include "output/dsf_into_place.h"
 #include "output/exclusion_dsf_error.h"
@@ -56,10 +58,11 @@ void AddBeachExclusion(Generation& gen, RunContext& ctx) {
   if (FileExists(exclusionDSF)) {
     ctx.LogMessage("Converting exclude DSF " + tileNumber, true);
     ctx.LogMessage("QLR exclude path = " + root, false);
-    const std::string oldText = exclusionDSF + ".txt";
+    const std::string oldText = DSFTextPath(exclusionDSF);
     const ScopedFileRemoval removeOldText(oldText);
-    // A text left by an interrupted earlier run must not pass for this conversion's.
-    RemoveQuietly(oldText);
+    // A text left by an interrupted earlier run must not pass for this conversion's, and a link
+    // at the text's or a raster's name must not take DSFTool's writes elsewhere.
+    DiscardDSFText(exclusionDSF);
     runner.Run(DSFToolCommand(dsfTool, "--dsf2text", exclusionDSF, oldText));
     ctx.LogMessage("Reading exclude DSF " + tileNumber, true);
     ReadExclusionText(exclusionDSF, oldText, gen.tables.DSFLines);

@@ -1,7 +1,8 @@
 // Converting a tile with DSFTool, and unpacking a 7z-packed tile into the unpack folder for the
 // time of it, with a stand-in process runner that plays 7-Zip and DSFTool: the commands, that the
 // installed tile is only ever read whatever fails, that the unpack folder goes on every way out
-// (and a leftover one at the next import), and that a kept text cut short is converted again.
+// (and a leftover one at the next import), that a kept text cut short is converted again, and
+// that a link at the text's or a raster's name is removed, never followed.
 
 #include "mesh/dsf_conversion.h"
 
@@ -15,6 +16,7 @@
 
 #include "mesh/dsf_import.h"
 #include "mesh/dsf_import_error.h"
+#include "mesh/kept_dsf_text.h"
 #include "platform/tool_process.h"
 #include "project/program_state.h"
 #include "project/recording_run_context.h"
@@ -302,6 +304,58 @@ TEST_F(DSFConversion, AWholeKeptTextIsUsedWhateverItsLineEnds) {
     ReadDSFTriangles(gen, ctx);
     EXPECT_TRUE(tools.commands.empty()) << text;
     EXPECT_EQ(gen.tables.TerrainDefCount, 2) << text;
+  }
+}
+
+// A link at the name of the tile's text or of its raster, dangling or pointing at a file or a
+// folder elsewhere (a user's mistake, or someone else's trick): it is never read as the tile's
+// text, and DSFTool, which writes through whatever stands at its names, never meets it. The link
+// goes, and nothing is made or changed where it pointed.
+TEST_F(DSFConversion, ALinkAtTheTextOrRasterNameIsRemovedNeverFollowed) {
+  enum class Target { Nothing, WholeText, Folder };
+  struct Case {
+    const char* name;
+    const char* at;  // appended to the tile's path
+    Target target;
+  };
+  const std::vector<Case> cases = {
+      {"dangling link at the text", ".txt", Target::Nothing},
+      {"link to a whole text elsewhere at the text", ".txt", Target::WholeText},
+      {"link to a folder at the text", ".txt", Target::Folder},
+      {"dangling link at the raster", ".txt.elevation.raw", Target::Nothing},
+      {"link to a file at the raster", ".txt.elevation.raw", Target::WholeText},
+      {"link to a folder at the raster", ".txt.elevation.raw", Target::Folder},
+  };
+  const fs::path elsewhere = dir / "elsewhere";
+  for (const Case& c : cases) {
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere);
+    test::WriteFile(tile, "XPLNEDSF a plain tile");
+    const fs::path link = tile + c.at;
+    const fs::path target = elsewhere / "target";
+    if (c.target == Target::Folder) {
+      test::WriteFile(target / "inside", "someone else's");
+      fs::create_directory_symlink(target, link);
+    } else {
+      if (c.target == Target::WholeText) test::WriteFile(target, kGoodText);
+      fs::create_symlink(target, link);
+    }
+    const test::FileTree before = test::ReadFileTree(elsewhere);
+    tools.commands.clear();
+    bool linkGoneBeforeDSFTool = false;
+    tools.dsftool = [&](const Command& cmd) {
+      linkGoneBeforeDSFTool = !fs::exists(fs::symlink_status(link));
+      test::WriteFile(cmd[4].text, kGoodText);
+      test::WriteFile(cmd[4].text + ".elevation.raw", "the tile's raster");
+      return 0;
+    };
+    ReadDSFTriangles(gen, ctx);
+    EXPECT_EQ(tools.commands, std::vector<std::string>{ToText(tile)}) << c.name;
+    EXPECT_TRUE(linkGoneBeforeDSFTool) << c.name;
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(link))) << c.name;
+    EXPECT_EQ(test::ReadFileTree(elsewhere), before) << c.name;
+    EXPECT_EQ(test::ReadFile(tile), "XPLNEDSF a plain tile") << c.name;
+    DiscardDSFText(tile);
   }
 }
 

@@ -3,8 +3,9 @@
 // square exactly once, keeps the old ground under overlay patches, and leaves the installation's
 // own files as they were; on a hand-made tile, the normals written come from the resolved
 // elevations; with misbehaving tools (and for a draped-polygon run's overlay too), what earlier
-// runs wrote is replaced only by what is what it claims to be; and a link left at any name that
-// a run makes for itself is removed, never written through.
+// runs wrote is replaced only by what is what it claims to be; a link left at any name that a
+// run makes for itself, or that DSFTool writes beside an installed tile, is removed, never
+// written through; and areas that end on a whole degree need no tile beyond that edge.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "output/ac3d_driver.h"
 #include "output/xplane_driver.h"
 #include "platform/file_signature.h"
+#include "project/dsf_tile_names.h"
 #include "project/program_state.h"
 #include "project/recording_run_context.h"
 #include "support/test_files.h"
@@ -548,6 +551,58 @@ INSTANTIATE_TEST_SUITE_P(
                  "Custom Scenery/0QLRoverlays0/Earth nav data/+30-090/+33-090.dsf"}),
     LinkCaseName);
 
+// A link beside an installed tile at the name of DSFTool's text of it or of the text's raster,
+// dangling or pointing at a file or a folder outside the installation: DSFTool converts the tile
+// as if the link had never been there. Nothing is made or changed where the link points, and the
+// link is gone.
+struct BesideTheTileCase {
+  const char* name;
+  const char* at;  // appended to the installed tile's path
+  enum class Target { Nothing, File, Folder } target;
+};
+
+class RunWithALinkBesideTheInstalledTile : public NewMeshRunFixture,
+                                           public ::testing::WithParamInterface<BesideTheTileCase> {};
+
+TEST_P(RunWithALinkBesideTheInstalledTile, NeverWritesThroughIt) {
+  const BesideTheTileCase& c = GetParam();
+  const RunCase version{"XPlane11Packed", Version11, true};
+  Install(version);
+  Configure(version);
+  const fs::path link = TerrainTileFile(xplane, "+33-090.dsf").string() + c.at;
+  const fs::path elsewhere = dir / "elsewhere";
+  const fs::path target = elsewhere / "target";
+  fs::create_directories(elsewhere);
+  using Target = BesideTheTileCase::Target;
+  if (c.target == Target::Folder) {
+    test::WriteFile(target / "inside", "someone else's");
+    fs::create_directory_symlink(target, link);
+  } else {
+    if (c.target == Target::File) test::WriteFile(target, "someone else's");
+    fs::create_symlink(target, link);
+  }
+  const test::FileTree before = test::ReadFileTree(elsewhere);
+  Run();
+
+  EXPECT_EQ(test::ReadFileTree(elsewhere), before);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+  for (const std::string& line : ctx.statusLines()) {
+    EXPECT_FALSE(line.starts_with("  An error occurred")) << line;
+  }
+  ExpectCoversTheTileOnce(test::PatchTriangles(TextOf(OutputDSF()), 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RunWithALinkBesideTheInstalledTile,
+    ::testing::Values(
+        BesideTheTileCase{"DanglingAtTheText", ".txt", BesideTheTileCase::Target::Nothing},
+        BesideTheTileCase{"ToAFileAtTheText", ".txt", BesideTheTileCase::Target::File},
+        BesideTheTileCase{"ToAFolderAtTheText", ".txt", BesideTheTileCase::Target::Folder},
+        BesideTheTileCase{"DanglingAtTheRaster", ".txt.elevation.raw", BesideTheTileCase::Target::Nothing},
+        BesideTheTileCase{"ToAFileAtTheRaster", ".txt.elevation.raw", BesideTheTileCase::Target::File},
+        BesideTheTileCase{"ToAFolderAtTheRaster", ".txt.elevation.raw", BesideTheTileCase::Target::Folder}),
+    [](const ::testing::TestParamInfo<BesideTheTileCase>& info) { return std::string(info.param.name); });
+
 // Areas whose border meets the old ground in awkward ways: an edge on a whole degree, where the
 // tile's own edge vertices lie on the border; the area's corner on the tile's corner; an area
 // narrower than the tile's triangles; an area inside one of them. The old ground outside the
@@ -605,6 +660,98 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--version", "9", "--triangles", "20000", "--seed", "276"},
                      "-88.421867792", "-88.416337012", "33.279006167", "33.282940387", "1", "2"}),
     [](const ::testing::TestParamInfo<AreaEdgeCase>& info) { return std::string(info.param.name); });
+
+// Areas that end on a whole degree over more than one tile column: the tile beyond the east edge
+// holds nothing of the area. On 180 E there is no such tile, and beside the sea X-Plane ships
+// none; the run goes on without it and writes the tiles that hold the area, each covered once.
+struct WholeDegreeEndCase {
+  const char* name;
+  const char* mode;           // the worker's run mode: "xplane" or "ac3d"
+  int method;
+  int west, east;             // the installed X-Plane 11 tiles' columns, 33 N to 34 N
+  const char *areaWest, *areaEast;
+  std::vector<int> written;   // the columns of the tiles written, in the list's order
+  const char* leftOut;        // the tile left out for a missing file, if any
+};
+
+class AreaEndingOnAWholeDegree : public NewMeshRunFixture,
+                                 public ::testing::WithParamInterface<WholeDegreeEndCase> {};
+
+TEST_P(AreaEndingOnAWholeDegree, WritesTheTilesThatHoldTheArea) {
+  const WholeDegreeEndCase& c = GetParam();
+  InstallWith({"--version", "11", "--west", std::to_string(c.west), "--east", std::to_string(c.east),
+               "--south", "33", "--north", "34", "--triangles", "2000", "--seed", "5"});
+  const RunCase version{"XPlane11", Version11, true};
+  Configure(version);
+  ctx.settings.cmboMethod = c.method;
+  ctx.settings.txtLonWest = c.areaWest;
+  ctx.settings.txtLonEast = c.areaEast;
+  gen.flags.RunMode = c.mode;
+  const bool ac3d = std::string(c.mode) == "ac3d";
+  if (ac3d) {
+    GenerateAC3D(gen, ctx);
+  } else {
+    Run();
+  }
+
+  const std::vector<std::string> lines = ctx.logLines();
+  const auto logged = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
+  EXPECT_EQ(logged("Number of DSF files to process = " + std::to_string(c.written.size())), 1);
+  if (*c.leftOut) {
+    const std::string missing = xplane.string() + "/Global Scenery/X-Plane 11 Global Scenery/Earth nav data/" +
+                                TileFolderName(-89, 33) + "/" + c.leftOut + ".dsf";
+    EXPECT_EQ(logged("Leaving out DSF tile " + std::string(c.leftOut) +
+                     ", which the area only touches along its border: " + missing + " could not be found."),
+              1);
+  }
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(line.starts_with("One or more of the DSF files could not be found.")) << line;
+  }
+
+  // Exactly the tiles that hold the area are written: no tile, and no model, beyond it.
+  std::vector<std::string> written;
+  const fs::path earthNavData = xplane / "Custom Scenery/Test/Earth nav data";
+  if (ac3d) {
+    for (const auto& entry : fs::directory_iterator(dir / "work")) {
+      if (entry.path().extension() == ".ac") written.push_back(entry.path().filename().string());
+    }
+  } else {
+    for (const auto& entry : fs::recursive_directory_iterator(earthNavData)) {
+      if (entry.is_regular_file()) written.push_back(fs::relative(entry.path(), earthNavData).string());
+    }
+  }
+  std::vector<std::string> expected;
+  for (std::size_t k = 0; k < c.written.size(); ++k) {
+    const int column = c.written[k];
+    expected.push_back(ac3d ? "Test_DSF" + std::to_string(k + 1) + "_AC3D.ac"
+                            : TileFolderName(column, 33) + "/" + TileName(column, 33) + ".dsf");
+  }
+  std::sort(written.begin(), written.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(written, expected);
+  if (ac3d) return;
+
+  for (const int column : c.written) {
+    const std::string text = TextOf(earthNavData / TileFolderName(column, 33) / (TileName(column, 33) + ".dsf"));
+    if (c.method == MethodNewMesh) {
+      ExpectCoversTheTileOnce(test::PatchTriangles(text, 1), column, 33);
+    } else {
+      EXPECT_NE(text.find("BEGIN_POLYGON"), std::string::npos) << column;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, AreaEndingOnAWholeDegree,
+    ::testing::Values(
+        WholeDegreeEndCase{"NewMeshTo180E", "xplane", MethodNewMesh, 178, 180, "178.5", "180", {178, 179}, ""},
+        WholeDegreeEndCase{"DrapedPolygonsTo180E", "xplane", MethodDrapedPoly, 178, 180, "178.5", "180",
+                           {178, 179}, ""},
+        WholeDegreeEndCase{"AC3DTo180E", "ac3d", MethodNewMesh, 178, 180, "178.5", "180", {178, 179}, ""},
+        // 90.6 W to 89 W: X-Plane has no tile +33-089 where it is open sea.
+        WholeDegreeEndCase{"NewMeshBesideTheSea", "xplane", MethodNewMesh, -91, -89, "-90.6", "-89", {-91, -90},
+                           "+33-089"}),
+    [](const ::testing::TestParamInfo<WholeDegreeEndCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Versions, NewMeshRun,
                          ::testing::Values(RunCase{"XPlane9", Version9, false},

@@ -27,15 +27,30 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
   return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
 }
 
+namespace {
+
+// Writes the bytes into the file at `target`; false when it cannot be opened (errno set) or
+// written.
+bool WriteInto(const std::string& target, std::string_view bytes) {
+  File file(std::fopen(target.c_str(), "wb"));
+  if (!file) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+  return std::fclose(file.release()) == 0 && written;
+}
+
+}  // namespace
+
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
   const std::string part = path + ".part";
-  File file(std::fopen(part.c_str(), "wb"));
-  if (!file) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  ok = std::fclose(file.release()) == 0 && ok;
-  if (!ok || std::rename(part.c_str(), path.c_str()) != 0) {
-    std::remove(part.c_str());
-    throw std::runtime_error("cannot write " + path);
+  if (WriteInto(part, bytes) && std::rename(part.c_str(), path.c_str()) == 0) return;
+  const int error = errno;
+  std::remove(part.c_str());
+  throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
+}
+
+void WriteFileBytesInPlace(const std::string& path, std::string_view bytes) {
+  if (!WriteInto(path, bytes)) {
+    throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
   }
 }
 

@@ -13,4 +13,9 @@ bool ReadFileBytes(const std::string& path, std::string& bytes);
 // a half-written file under the final name; throws std::runtime_error on failure.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
+// Writes the bytes straight into whatever the name stands for, as DSFTool writes its text and
+// raster files: through a link, and leaving what it wrote behind when it fails; throws
+// std::runtime_error on failure.
+void WriteFileBytesInPlace(const std::string& path, std::string_view bytes);
+
 }  // namespace qlr::dsf

@@ -5,6 +5,9 @@
 //                                       the text as OUT.txt.<raster name>.raw
 //   dsftool --text2dsf IN.txt OUT.dsf   builds the DSF, or prints "ERROR: ..." and exits 1
 //
+// Like DSFTool, it opens the text and raster names as they stand and writes into them, through
+// a link if one stands there.
+//
 // Set DSFTOOL_CRLF=1 to write CR LF line ends, as DSFTool's Windows build does.
 
 #include <cerrno>
@@ -60,7 +63,7 @@ int DsfToText(const std::string& in, const std::string& out) {
       std::vector<std::string> rasterFiles;
       for (std::size_t i = 0; i < container.rasters.size(); ++i) {
         rasterFiles.push_back(RasterFileName(container, out, i));
-        WriteFileBytes(rasterFiles.back(), container.rasters[i].samples);
+        WriteFileBytesInPlace(rasterFiles.back(), container.rasters[i].samples);
       }
       code = WriteDsfText(container, in, rasterFiles, sink);
     }
